@@ -1,0 +1,40 @@
+#include <kiv/cli.hpp>
+#include <kiv/command_tree.hpp>
+
+#include <cmdline/parse.hpp>
+
+#include <memory_resource>
+#include <variant>
+
+namespace kiv {
+
+namespace {
+
+// Room for the whole tree in one block: the tree is built afresh on every call, and an
+// arena makes that one allocation instead of one per container.
+constexpr std::size_t tree_arena_bytes = 64 * 1024;
+
+}  // namespace
+
+Result<Cli> Cli::try_parse_args(std::span<const std::string_view> args) {
+    std::variant<cmdline::Matches, cmdline::Error> parsed = [&] {
+        std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
+        const cmdline::Command tree = build_command(&arena);
+        return cmdline::parse(tree, args);
+    }();  // the tree and its arena are gone here
+    if (auto* error = std::get_if<cmdline::Error>(&parsed)) return std::move(*error);
+
+    Result<Cli> cli = from_matches(std::get<cmdline::Matches>(parsed));
+    if (!cli) {
+        std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
+        const cmdline::Command tree = build_command(&arena);
+        cli.error().complete(tree);
+    }
+    return cli;
+}
+
+Result<Cli> Cli::try_parse_args(std::initializer_list<std::string_view> args) {
+    return try_parse_args(std::span<const std::string_view>(args.begin(), args.size()));
+}
+
+}  // namespace kiv

@@ -1,0 +1,72 @@
+#include <cmdline/command.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace cmdline {
+
+Command::Command(std::string_view name, std::pmr::memory_resource* memory)
+    : name_(name), aliases_(memory), args_(memory), groups_(memory), subcommands_(memory) {}
+
+Command& Command::hidden_alias(std::string_view alias) {
+    aliases_.push_back(alias);
+    return *this;
+}
+
+Command& Command::arg(const Arg& arg) {
+    args_.push_back(arg);
+    return *this;
+}
+
+Command& Command::group(const ArgGroup& group) {
+    groups_.push_back(group);
+    return *this;
+}
+
+Command& Command::subcommand(Command&& child) {
+    subcommands_.push_back(std::move(child));
+    return *this;
+}
+
+Command& Command::reserve(std::size_t args, std::size_t subcommands) {
+    args_.reserve(args);
+    subcommands_.reserve(subcommands);
+    return *this;
+}
+
+const Command* Command::find_subcommand(std::string_view word) const noexcept {
+    for (const Command& child : subcommands_) {
+        if (child.name_ == word) return &child;
+        if (std::find(child.aliases_.begin(), child.aliases_.end(), word) != child.aliases_.end())
+            return &child;
+    }
+    return nullptr;
+}
+
+const Arg* Command::find_arg(std::string_view id) const noexcept {
+    for (const Arg& arg : args_)
+        if (arg.id() == id) return &arg;
+    return nullptr;
+}
+
+const Arg* Command::find_long(std::string_view long_name) const noexcept {
+    for (const Arg& arg : args_)
+        if (!arg.get_long_name().empty() && arg.get_long_name() == long_name) return &arg;
+    return nullptr;
+}
+
+const Arg* Command::find_short(char letter) const noexcept {
+    for (const Arg& arg : args_)
+        if (arg.get_short_name() != '\0' && arg.get_short_name() == letter) return &arg;
+    return nullptr;
+}
+
+bool Command::has_options() const noexcept {
+    return std::any_of(args_.begin(), args_.end(), [](const Arg& a) { return !a.is_positional(); });
+}
+
+bool Command::has_positionals() const noexcept {
+    return std::any_of(args_.begin(), args_.end(), [](const Arg& a) { return a.is_positional(); });
+}
+
+}  // namespace cmdline

@@ -1,0 +1,155 @@
+#include <cmdline/parse.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace cmdline {
+
+namespace {
+
+constexpr std::size_t wrap_width = 100;
+constexpr std::string_view help_about = "Print help";
+constexpr std::string_view version_about = "Print version";
+constexpr std::string_view help_command_about = "Print this message or the help of the given subcommand(s)";
+
+struct Row {
+    std::string left;
+    std::string right;
+};
+
+void append_positional(std::string& out, const Arg& arg) {
+    const bool required = arg.is_required();
+    out += required ? '<' : '[';
+    out += arg.get_value_name();
+    out += required ? '>' : ']';
+    if (arg.is_trailing()) out += "...";
+}
+
+// Appends `text`, wrapped at word boundaries so that no line passes wrap_width; continuation
+// lines start at `column`.
+void append_wrapped(std::string& out, std::string_view text, std::size_t column) {
+    const std::size_t room = wrap_width > column + 20 ? wrap_width - column : 20;
+    std::size_t used = 0;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        if (used > 0 && used + 1 + word.size() > room) {
+            out += '\n';
+            out.append(column, ' ');
+            used = 0;
+        } else if (used > 0) {
+            out += ' ';
+            ++used;
+        }
+        out += word;
+        used += word.size();
+        if (space == std::string_view::npos) break;
+        text.remove_prefix(space + 1);
+    }
+}
+
+void append_section(std::string& out, std::string_view title, const std::vector<Row>& rows) {
+    if (rows.empty()) return;
+    std::size_t width = 0;
+    for (const Row& row : rows) width = std::max(width, row.left.size());
+    out += '\n';
+    out += title;
+    out += ":\n";
+    for (const Row& row : rows) {
+        out += "  ";
+        out += row.left;
+        if (!row.right.empty()) {
+            out.append(width - row.left.size() + 2, ' ');
+            append_wrapped(out, row.right, 2 + width + 2);
+        }
+        out += '\n';
+    }
+}
+
+std::string with_default(const Arg& arg) {
+    std::string text(arg.get_help());
+    if (arg.has_default() && !arg.is_flag()) {
+        if (!text.empty()) text += ' ';
+        text += "[default: ";
+        text += arg.get_default();
+        text += ']';
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string render_usage(const Command& command, std::span<const std::string_view> path) {
+    std::string out = "Usage:";
+    for (std::string_view name : path) {
+        out += ' ';
+        out += name;
+    }
+    if (command.has_options()) out += " [OPTIONS]";
+    for (const Arg& arg : command.args()) {
+        if (!arg.is_positional()) continue;
+        out += ' ';
+        append_positional(out, arg);
+    }
+    if (command.has_subcommands()) out += command.is_subcommand_required() ? " <COMMAND>" : " [COMMAND]";
+    return out;
+}
+
+std::string render_help(const Command& command, std::span<const std::string_view> path) {
+    std::string out;
+    if (!command.get_long_about().empty()) {
+        out += command.get_long_about();
+        out += "\n\n";
+    }
+    out += render_usage(command, path);
+    out += '\n';
+
+    std::vector<Row> rows;
+    if (command.has_subcommands()) {
+        for (const Command& child : command.subcommands())
+            if (!child.is_hidden()) rows.push_back({std::string(child.name()), std::string(child.get_about())});
+        rows.push_back({"help", std::string(help_command_about)});
+        append_section(out, "Commands", rows);
+    }
+
+    rows.clear();
+    for (const Arg& arg : command.args()) {
+        if (!arg.is_positional()) continue;
+        Row row;
+        append_positional(row.left, arg);
+        row.right = with_default(arg);
+        rows.push_back(std::move(row));
+    }
+    append_section(out, "Arguments", rows);
+
+    rows.clear();
+    for (const Arg& arg : command.args()) {
+        if (arg.is_positional()) continue;
+        Row row;
+        if (arg.get_short_name() != '\0') {
+            row.left += '-';
+            row.left += arg.get_short_name();
+            row.left += arg.get_long_name().empty() ? "" : ", ";
+        } else {
+            row.left += "    ";
+        }
+        if (!arg.get_long_name().empty()) {
+            row.left += "--";
+            row.left += arg.get_long_name();
+        }
+        if (!arg.is_flag()) {
+            row.left += " <";
+            row.left += arg.get_value_name();
+            row.left += '>';
+        }
+        row.right = with_default(arg);
+        rows.push_back(std::move(row));
+    }
+    rows.push_back({"-h, --help", std::string(help_about)});
+    if (!command.get_version().empty()) rows.push_back({"-V, --version", std::string(version_about)});
+    append_section(out, "Options", rows);
+    return out;
+}
+
+}  // namespace cmdline

@@ -1,0 +1,28 @@
+#pragma once
+// "Did you mean" suggestions for mistyped command and option names.
+
+#include <span>
+#include <string_view>
+
+namespace cmdline {
+
+// Jaro similarity of two byte strings, from 0 (nothing alike) to 1 (equal).
+double jaro_similarity(std::string_view a, std::string_view b) noexcept;
+
+// The candidate most similar to `word`, if its similarity is above 0.7; empty otherwise.
+// Among equally similar candidates the first wins.
+template <class Candidates>
+std::string_view best_suggestion(std::string_view word, const Candidates& candidates) {
+    std::string_view best;
+    double best_score = 0.7;
+    for (std::string_view candidate : candidates) {
+        const double score = jaro_similarity(word, candidate);
+        if (score > best_score) {
+            best_score = score;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+}  // namespace cmdline

@@ -1,0 +1,221 @@
+// Our headers and ICU's share the unicode/ directory name; ours end in .hpp, ICU's in .h.
+#include <unicode/properties.hpp>
+#include <unicode/uchar.h>
+#include <unicode/utf8.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::literals;
+
+std::string hex(char32_t cp) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+    return buf;
+}
+
+std::string hex_bytes(std::string_view bytes) {
+    std::string out;
+    for (const char c : bytes) {
+        char buf[4];
+        std::snprintf(buf, sizeof buf, "%02X ", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        out += buf;
+    }
+    return out;
+}
+
+constexpr char32_t max_code_point = 0x10FFFF;
+
+// Scans every code point and returns the first one where `ok` fails, so a bad table yields one
+// readable failure instead of a million.
+template <typename Predicate>
+std::optional<char32_t> first_failure(Predicate ok) {
+    for (char32_t cp = 0; cp <= max_code_point; ++cp) {
+        if (!ok(cp)) return cp;
+    }
+    return std::nullopt;
+}
+
+bool icu_printable(char32_t cp) {
+    switch (u_charType(static_cast<UChar32>(cp))) {
+        case U_CONTROL_CHAR:
+        case U_FORMAT_CHAR:
+        case U_SURROGATE:
+        case U_PRIVATE_USE_CHAR:
+        case U_UNASSIGNED:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR:
+        case U_SPACE_SEPARATOR:
+            return cp == 0x20;
+        default:
+            return true;
+    }
+}
+
+TEST(UnicodeProperties, MatchIcuForEveryCodePoint) {
+    // The tables come from the same UCD release as ICU 72; a version skew shows up here first.
+    SCOPED_TRACE("ICU Unicode version " U_UNICODE_VERSION);
+
+    const auto printable = first_failure([](char32_t cp) { return unicode::is_printable(cp) == icu_printable(cp); });
+    EXPECT_FALSE(printable) << "is_printable differs from ICU at " << hex(*printable) << ": ours says "
+                            << unicode::is_printable(*printable);
+
+    const auto extend = first_failure([](char32_t cp) {
+        return unicode::is_grapheme_extend(cp) ==
+               static_cast<bool>(u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_GRAPHEME_EXTEND));
+    });
+    EXPECT_FALSE(extend) << "is_grapheme_extend differs from ICU at " << hex(*extend) << ": ours says "
+                         << unicode::is_grapheme_extend(*extend);
+}
+
+TEST(UnicodeProperties, KnownCharacters) {
+    struct Case {
+        char32_t cp;
+        bool printable;
+        bool grapheme_extend;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0x0041, true, false, "LATIN CAPITAL LETTER A"},
+        {0x0020, true, false, "SPACE, the one printable Zs"},
+        {0x0009, false, false, "TAB (Cc)"},
+        {0x007F, false, false, "DELETE (Cc)"},
+        {0x007E, true, false, "TILDE, last printable ASCII"},
+        {0x00A0, false, false, "NO-BREAK SPACE (Zs)"},
+        {0x00AD, false, false, "SOFT HYPHEN (Cf)"},
+        {0x200B, false, false, "ZERO WIDTH SPACE (Cf)"},
+        {0x200C, false, true, "ZERO WIDTH NON-JOINER (Cf, yet Grapheme_Extend)"},
+        {0x2028, false, false, "LINE SEPARATOR (Zl)"},
+        {0x2029, false, false, "PARAGRAPH SEPARATOR (Zp)"},
+        {0x0301, true, true, "COMBINING ACUTE ACCENT"},
+        {0x00E9, true, false, "LATIN SMALL LETTER E WITH ACUTE"},
+        {0x4E2D, true, false, "CJK ideograph inside a First/Last range"},
+        {0xAC00, true, false, "first Hangul syllable, a range start"},
+        {0xD7A3, true, false, "last Hangul syllable, a range end"},
+        {0x1F600, true, false, "GRINNING FACE"},
+        {0xD800, false, false, "surrogate (Cs)"},
+        {0xE000, false, false, "private use (Co)"},
+        {0x0378, false, false, "unassigned (Cn)"},
+        {0xFFFF, false, false, "noncharacter (Cn)"},
+        {0x10FFFF, false, false, "last code point, noncharacter"},
+        {0x110000, false, false, "beyond the code space"},
+        {0xFFFFFFFF, false, false, "largest char32_t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(hex(c.cp) + " " + c.what);
+        EXPECT_EQ(unicode::is_printable(c.cp), c.printable);
+        EXPECT_EQ(unicode::is_grapheme_extend(c.cp), c.grapheme_extend);
+    }
+}
+
+TEST(Utf8, DecodeTable) {
+    struct Case {
+        std::string_view text;
+        std::size_t pos;
+        char32_t cp;
+        std::size_t length;
+        bool valid;
+        const char* what;
+    };
+    constexpr char32_t bad = 0xFFFD;
+    const Case cases[] = {
+        {"\0"sv, 0, 0x0000, 1, true, "NUL"},
+        {"A", 0, 0x41, 1, true, "ASCII"},
+        {"\x7F", 0, 0x7F, 1, true, "last 1-byte"},
+        {"\xC2\x80", 0, 0x80, 2, true, "first 2-byte"},
+        {"\xDF\xBF", 0, 0x7FF, 2, true, "last 2-byte"},
+        {"\xE0\xA0\x80", 0, 0x800, 3, true, "first 3-byte"},
+        {"\xE2\x82\xAC" "abc", 0, 0x20AC, 3, true, "3-byte followed by text"},
+        {"ab\xC3\xA9", 2, 0xE9, 2, true, "decoding from the middle"},
+        {"\xED\x9F\xBF", 0, 0xD7FF, 3, true, "just below the surrogates"},
+        {"\xEE\x80\x80", 0, 0xE000, 3, true, "just above the surrogates"},
+        {"\xEF\xBF\xBF", 0, 0xFFFF, 3, true, "last 3-byte"},
+        {"\xF0\x90\x80\x80", 0, 0x10000, 4, true, "first 4-byte"},
+        {"\xF0\x9F\x98\x80", 0, 0x1F600, 4, true, "emoji"},
+        {"\xF4\x8F\xBF\xBF", 0, 0x10FFFF, 4, true, "last code point"},
+
+        {"\xC0\x80", 0, bad, 1, false, "overlong NUL"},
+        {"\xC1\xBF", 0, bad, 1, false, "overlong 2-byte"},
+        {"\xE0\x80\x80", 0, bad, 1, false, "overlong 3-byte"},
+        {"\xE0\x9F\xBF", 0, bad, 1, false, "overlong U+07FF"},
+        {"\xF0\x8F\xBF\xBF", 0, bad, 1, false, "overlong U+FFFF"},
+        {"\xED\xA0\x80", 0, bad, 1, false, "surrogate U+D800"},
+        {"\xED\xBF\xBF", 0, bad, 1, false, "surrogate U+DFFF"},
+        {"\xF4\x90\x80\x80", 0, bad, 1, false, "U+110000"},
+        {"\xF5\x80\x80\x80", 0, bad, 1, false, "lead byte F5"},
+        {"\xFF", 0, bad, 1, false, "byte FF"},
+        {"\x80", 0, bad, 1, false, "lone continuation"},
+        {"\xC3\xA9\xA9", 2, bad, 1, false, "stray continuation after a character"},
+        {"\xC3", 0, bad, 1, false, "truncated 2-byte at end"},
+        {"a\xE2\x82", 1, bad, 1, false, "truncated 3-byte at end"},
+        {"\xF0\x9F\x98", 0, bad, 1, false, "truncated 4-byte at end"},
+        {"\xE2\x82\xAC"sv.substr(0, 2), 0, bad, 1, false, "sequence cut by the view, not the buffer"},
+        {"\xC3" "A", 0, bad, 1, false, "2-byte interrupted by ASCII"},
+        {"\xE2\x28\xA1", 0, bad, 1, false, "bad second byte"},
+        {"\xE2\x82\x28", 0, bad, 1, false, "bad third byte"},
+        {"\xF0\x9F\x98" "A", 0, bad, 1, false, "bad fourth byte"},
+        {"\xF0\x9F\xC3\xA9", 0, bad, 1, false, "new lead byte inside a sequence"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(hex_bytes(c.text) + "@" + std::to_string(c.pos) + " " + c.what);
+        const unicode::Decoded d = unicode::decode_utf8(c.text, c.pos);
+        EXPECT_EQ(d.code_point, c.cp) << hex(d.code_point);
+        EXPECT_EQ(d.length, c.length);
+        EXPECT_EQ(d.valid, c.valid);
+    }
+}
+
+TEST(Utf8, IsValidOnWholeStrings) {
+    EXPECT_TRUE(unicode::is_valid_utf8(""));
+    EXPECT_TRUE(unicode::is_valid_utf8("a\0b"sv));
+    EXPECT_TRUE(unicode::is_valid_utf8("h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80 \xE4\xB8\xAD"));
+    EXPECT_FALSE(unicode::is_valid_utf8("abc\xE2\x82"));           // truncated at the very end
+    EXPECT_FALSE(unicode::is_valid_utf8("abc\x80xyz"));            // stray continuation in the middle
+    EXPECT_FALSE(unicode::is_valid_utf8("\xED\xA0\xBD\xED\xB8\x80"));  // surrogate pair encoded as UTF-8
+    EXPECT_FALSE(unicode::is_valid_utf8("ok \xC0\xAF"));           // overlong '/'
+}
+
+TEST(Utf8, AppendEncodesBoundaries) {
+    struct Case {
+        char32_t cp;
+        std::string_view bytes;
+    };
+    const Case cases[] = {
+        {0x0000, "\0"sv},
+        {0x007F, "\x7F"},
+        {0x0080, "\xC2\x80"},
+        {0x07FF, "\xDF\xBF"},
+        {0x0800, "\xE0\xA0\x80"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0xD800, "\xEF\xBF\xBD"},    // surrogate -> U+FFFD
+        {0xDFFF, "\xEF\xBF\xBD"},    // surrogate -> U+FFFD
+        {0x110000, "\xEF\xBF\xBD"},  // beyond the code space -> U+FFFD
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(hex(c.cp));
+        std::string out = "x";
+        unicode::append_utf8(out, c.cp);
+        EXPECT_EQ(hex_bytes(out), hex_bytes("x"s + std::string(c.bytes)));
+    }
+}
+
+TEST(Utf8, EveryScalarValueRoundTrips) {
+    const auto failure = first_failure([](char32_t cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) return true;
+        std::string out;
+        unicode::append_utf8(out, cp);
+        const unicode::Decoded d = unicode::decode_utf8(out, 0);
+        return d.valid && d.code_point == cp && d.length == out.size() && unicode::is_valid_utf8(out);
+    });
+    EXPECT_FALSE(failure) << "round trip fails at " << hex(*failure);
+}
+
+}  // namespace
