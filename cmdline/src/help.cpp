@@ -16,6 +16,7 @@ constexpr std::string_view help_command_about = "Print this message or the help 
 struct Row {
     std::string left;
     std::string right;
+    std::string tag;  // "[default: x]": kept whole when the text wraps
 };
 
 void append_positional(std::string& out, const Arg& arg) {
@@ -26,14 +27,12 @@ void append_positional(std::string& out, const Arg& arg) {
     if (arg.is_trailing()) out += "...";
 }
 
-// Appends `text`, wrapped at word boundaries so that no line passes wrap_width; continuation
-// lines start at `column`.
-void append_wrapped(std::string& out, std::string_view text, std::size_t column) {
+// Appends `text` and then `tag`, wrapped at word boundaries so that no line passes
+// wrap_width where it can be helped; continuation lines start at `column`. The tag is one unit.
+void append_wrapped(std::string& out, std::string_view text, std::string_view tag, std::size_t column) {
     const std::size_t room = wrap_width > column + 20 ? wrap_width - column : 20;
     std::size_t used = 0;
-    while (!text.empty()) {
-        const std::size_t space = text.find(' ');
-        const std::string_view word = text.substr(0, space);
+    auto put = [&](std::string_view word) {
         if (used > 0 && used + 1 + word.size() > room) {
             out += '\n';
             out.append(column, ' ');
@@ -44,9 +43,14 @@ void append_wrapped(std::string& out, std::string_view text, std::size_t column)
         }
         out += word;
         used += word.size();
+    };
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        if (space != 0) put(text.substr(0, space));
         if (space == std::string_view::npos) break;
         text.remove_prefix(space + 1);
     }
+    if (!tag.empty()) put(tag);
 }
 
 void append_section(std::string& out, std::string_view title, const std::vector<Row>& rows) {
@@ -59,23 +63,17 @@ void append_section(std::string& out, std::string_view title, const std::vector<
     for (const Row& row : rows) {
         out += "  ";
         out += row.left;
-        if (!row.right.empty()) {
+        if (!row.right.empty() || !row.tag.empty()) {
             out.append(width - row.left.size() + 2, ' ');
-            append_wrapped(out, row.right, 2 + width + 2);
+            append_wrapped(out, row.right, row.tag, 2 + width + 2);
         }
         out += '\n';
     }
 }
 
-std::string with_default(const Arg& arg) {
-    std::string text(arg.get_help());
-    if (arg.has_default() && !arg.is_flag()) {
-        if (!text.empty()) text += ' ';
-        text += "[default: ";
-        text += arg.get_default();
-        text += ']';
-    }
-    return text;
+std::string default_tag(const Arg& arg) {
+    if (!arg.has_default() || arg.is_flag()) return {};
+    return "[default: " + std::string(arg.get_default()) + "]";
 }
 
 }  // namespace
@@ -99,7 +97,7 @@ std::string render_usage(const Command& command, std::span<const std::string_vie
 std::string render_help(const Command& command, std::span<const std::string_view> path) {
     std::string out;
     if (!command.get_long_about().empty()) {
-        out += command.get_long_about();
+        append_wrapped(out, command.get_long_about(), {}, 0);
         out += "\n\n";
     }
     out += render_usage(command, path);
@@ -108,8 +106,8 @@ std::string render_help(const Command& command, std::span<const std::string_view
     std::vector<Row> rows;
     if (command.has_subcommands()) {
         for (const Command& child : command.subcommands())
-            if (!child.is_hidden()) rows.push_back({std::string(child.name()), std::string(child.get_about())});
-        rows.push_back({"help", std::string(help_command_about)});
+            if (!child.is_hidden()) rows.push_back({std::string(child.name()), std::string(child.get_about()), {}});
+        rows.push_back({"help", std::string(help_command_about), {}});
         append_section(out, "Commands", rows);
     }
 
@@ -118,7 +116,8 @@ std::string render_help(const Command& command, std::span<const std::string_view
         if (!arg.is_positional()) continue;
         Row row;
         append_positional(row.left, arg);
-        row.right = with_default(arg);
+        row.right = arg.get_help();
+        row.tag = default_tag(arg);
         rows.push_back(std::move(row));
     }
     append_section(out, "Arguments", rows);
@@ -143,11 +142,12 @@ std::string render_help(const Command& command, std::span<const std::string_view
             row.left += arg.get_value_name();
             row.left += '>';
         }
-        row.right = with_default(arg);
+        row.right = arg.get_help();
+        row.tag = default_tag(arg);
         rows.push_back(std::move(row));
     }
-    rows.push_back({"-h, --help", std::string(help_about)});
-    if (!command.get_version().empty()) rows.push_back({"-V, --version", std::string(version_about)});
+    rows.push_back({"-h, --help", std::string(help_about), {}});
+    if (!command.get_version().empty()) rows.push_back({"-V, --version", std::string(version_about), {}});
     append_section(out, "Options", rows);
     return out;
 }

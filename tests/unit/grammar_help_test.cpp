@@ -1,0 +1,210 @@
+// The help texts of kiv, whole, and the parse entry: what element 0 is, what an empty command
+// line gives, and every way of asking for help reaching the same text.
+
+
+#include <kiv/cli.hpp>
+#include <kiv/render.hpp>
+
+#include <cmdline/error.hpp>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using cmdline::ErrorKind;
+
+// Root help: the listed commands in declaration order, without the twelve hidden ones
+// (reply, signoff, stash, the five hook handlers, the four internal loops) and without the
+// aliases "deliver" and "ask".
+constexpr std::string_view root_help = R"(Carrier kiv messaging for Claude Code
+
+Usage: kiv [COMMAND]
+
+Commands:
+  setup                 Register a perch (listener inbox)
+  poll                  Poll for incoming messages
+  send                  Send a message to a target perch (fire-and-forget)
+  ring                  Send a message and wait for reply (alias: ask)
+  list                  List active perches
+  whoami                Identify which active perch belongs to this session
+  stop                  Stop a perch or all perches
+  cleanup-session       Clean up a session
+  zft-setup             Set up ZFT workflow
+  reboot                Reboot an agent
+  session-resume        Resume a session
+  plugin-session-start  Plugin SessionStart hook handler (env var injection + session-resume)
+  live                  Live agent subcommands
+  new-alarm             Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse
+                        subcommand; relocated under $KIV because the Self listener owns firing. See
+                        Phase 18.7)
+  list-working          List active working perches
+  doctor                Run diagnostic checks on kiv/qor health
+  help                  Print this message or the help of the given subcommand(s)
+
+Options:
+  -h, --help     Print help
+  -V, --version  Print version
+)";
+
+constexpr std::string_view poll_help = R"(Poll for incoming messages
+
+Usage: kiv poll [OPTIONS] <ID> [MODE]
+
+Arguments:
+  <ID>
+  [MODE]  [default: listen]
+
+Options:
+      --setup
+      --live
+      --psyche
+      --timeout <TIMEOUT>                TCP accept timeout in milliseconds (default: 500)
+                                         [default: 500]
+      --session-id <SESSION_ID>          Use this session ID instead of generating one (accepts
+                                         Claude Code UUID)
+      --pulse-interval <PULSE_INTERVAL>  Pulse interval in seconds. Emit PULSE_TRIGGER and exit
+                                         after this many seconds with no message
+  -h, --help                             Print help
+)";
+
+constexpr std::string_view live_help = R"(Live agent subcommands
+
+Usage: kiv live <COMMAND>
+
+Commands:
+  start            Start a live agent
+  stop             Stop a live agent or all live agents
+  list             List live agents
+  commune          Send a communal update (reads message body from stdin)
+  pulse-wait       Wait for a pulse
+  list-psyches     List psyche processes
+  context-save     Save context for a live agent
+  psyche-download  Download psyche state
+  clear-psyche     Clear psyche state
+  revive           Revive a live agent
+  boot-spine       Start the Spine supervisor
+  signoff          Graceful signoff with INIT_SIGNOFF
+  amend-signoff    Amend Psyche context after signoff with additional notes
+  help             Print this message or the help of the given subcommand(s)
+
+Options:
+  -h, --help  Print help
+)";
+
+constexpr std::string_view live_start_help = R"(Start a live agent
+
+Usage: kiv live start [OPTIONS] <ID>
+
+Arguments:
+  <ID>
+
+Options:
+      --period <PERIOD>
+  -h, --help             Print help
+)";
+
+// The failure of a command line that must not parse.
+cmdline::Error failure_of(std::initializer_list<std::string_view> argv) {
+    kiv::Result<kiv::Cli> result = kiv::Cli::try_parse_args(argv);
+    if (result) {
+        ADD_FAILURE() << "parsed as " << (result.value().command ? kiv::render(*result.value().command) : "None");
+        return cmdline::Error(ErrorKind::MissingSubcommand, "parsed unexpectedly");
+    }
+    return std::move(result).error();
+}
+
+std::string describe(const std::vector<std::string_view>& argv) {
+    if (argv.empty()) return "(empty argument vector)";
+    std::string line;
+    for (std::string_view word : argv) {
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+    return line;
+}
+
+struct HelpRequest {
+    std::vector<std::string_view> argv;
+    ErrorKind kind;
+    std::string_view text;
+};
+
+const std::vector<HelpRequest> help_requests = {
+    // Asked for: shown on stdout, exit status 0.
+    {{"kiv", "--help"}, ErrorKind::DisplayHelp, root_help},
+    {{"kiv", "-h"}, ErrorKind::DisplayHelp, root_help},
+    {{"kiv", "help"}, ErrorKind::DisplayHelp, root_help},
+    {{"kiv", "poll", "--help"}, ErrorKind::DisplayHelp, poll_help},
+    {{"kiv", "help", "poll"}, ErrorKind::DisplayHelp, poll_help},
+    {{"kiv", "live", "--help"}, ErrorKind::DisplayHelp, live_help},
+    {{"kiv", "help", "live"}, ErrorKind::DisplayHelp, live_help},
+    {{"kiv", "live", "help"}, ErrorKind::DisplayHelp, live_help},
+    {{"kiv", "live", "start", "--help"}, ErrorKind::DisplayHelp, live_start_help},
+    {{"kiv", "live", "help", "start"}, ErrorKind::DisplayHelp, live_start_help},
+    {{"kiv", "help", "live", "start"}, ErrorKind::DisplayHelp, live_start_help},
+    // Given nothing: the same help, as an error (stderr, exit status 2).
+    {{"kiv"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
+    {{}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
+    {{"kiv", "--"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
+    {{"kiv", "live"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, live_help},
+};
+
+TEST(GrammarHelp, EveryWayOfAskingShowsTheWholeHelpText) {
+    for (const HelpRequest& request : help_requests) {
+        SCOPED_TRACE(describe(request.argv));
+        kiv::Result<kiv::Cli> result = kiv::Cli::try_parse_args(request.argv);
+        ASSERT_FALSE(result.has_value());
+        const cmdline::Error& error = result.error();
+        EXPECT_EQ(cmdline::to_string(error.kind()), cmdline::to_string(request.kind));
+        EXPECT_EQ(error.render(), request.text);
+        const bool asked = request.kind == ErrorKind::DisplayHelp;
+        EXPECT_EQ(error.exit_code(), asked ? 0 : 2);
+        EXPECT_EQ(error.use_stderr(), !asked);
+    }
+}
+
+TEST(GrammarHelp, VersionOnlyOnTheRoot) {
+    const cmdline::Error version = failure_of({"kiv", "--version"});
+    EXPECT_EQ(cmdline::to_string(version.kind()), cmdline::to_string(ErrorKind::DisplayVersion));
+    EXPECT_EQ(version.render(), "kiv 1.9.1\n");
+    EXPECT_EQ(version.exit_code(), 0);
+    EXPECT_EQ(failure_of({"kiv", "-V"}).render(), "kiv 1.9.1\n");
+    EXPECT_EQ(failure_of({"kiv", "poll", "myid", "--version"}).kind(), ErrorKind::UnknownArgument);
+}
+
+// Element 0 names the program and is never parsed, whatever it spells.
+TEST(GrammarEntry, ElementZeroIsNeverACommand) {
+    const cmdline::Error error = failure_of({"setup", "x"});
+    EXPECT_EQ(cmdline::to_string(error.kind()), cmdline::to_string(ErrorKind::InvalidSubcommand));
+    EXPECT_NE(error.render().find("'x'"), std::string::npos) << error.render();
+
+    const cmdline::Error unknown = failure_of({"kiv", "foobar"});
+    EXPECT_EQ(cmdline::to_string(unknown.kind()), cmdline::to_string(ErrorKind::InvalidSubcommand));
+    EXPECT_EQ(unknown.exit_code(), 2);
+}
+
+TEST(GrammarEntry, UsageNamesTheProgramByTheLastComponentOfElementZero) {
+    const cmdline::Error error = failure_of({"/opt/tools/kivx", "setup"});
+    EXPECT_EQ(cmdline::to_string(error.kind()), cmdline::to_string(ErrorKind::MissingRequiredArgument));
+    EXPECT_NE(error.render().find("Usage: kivx setup <ID> [MODE]"), std::string::npos) << error.render();
+}
+
+// Hidden commands and aliases are neither listed nor offered as a correction.
+TEST(GrammarEntry, SuggestsOnlyListedCommands) {
+    const cmdline::Error visible = failure_of({"kiv", "sned", "x"});
+    EXPECT_NE(visible.render().find("'send'"), std::string::npos) << visible.render();
+    for (const std::string_view near_hidden : {"stahs", "replyy", "delivr", "hook-chek", "_echo-comune"}) {
+        SCOPED_TRACE(near_hidden);
+        const cmdline::Error error = failure_of({"kiv", near_hidden});
+        EXPECT_EQ(cmdline::to_string(error.kind()), cmdline::to_string(ErrorKind::InvalidSubcommand));
+        for (const std::string_view hidden : {"'stash'", "'reply'", "'deliver'", "'hook-check'", "'_echo-commune'"})
+            EXPECT_EQ(error.render().find(hidden), std::string::npos) << error.render();
+    }
+}
+
+}  // namespace

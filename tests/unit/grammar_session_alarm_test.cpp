@@ -1,0 +1,127 @@
+// The session and lifecycle commands, new-alarm, the hook handlers, doctor and the internal
+// loops: positional counts, the hidden commands, the trailing message of new-alarm and the
+// integer arguments of _psyche-wrapper.
+
+#include "grammar_table.hpp"
+
+#include <vector>
+
+namespace {
+
+using grammar_table::Row;
+using enum cmdline::ErrorKind;
+
+const std::vector<Row> session_alarm_rows = {
+    // Session and lifecycle.
+    {{"cleanup-session"}, "CleanupSession { session_id: None }"},
+    {{"cleanup-session", "sess123"}, R"(CleanupSession { session_id: Some("sess123") })"},
+    {{"cleanup-session", "a", "b"}, UnknownArgument},
+    {{"cleanup-session", "--session-id", "x"}, UnknownArgument},
+    {{"zft-setup"}, "ZftSetup"},
+    {{"zft-setup", "x"}, UnknownArgument},
+    {{"reboot"}, "Reboot { id: None }"},
+    {{"reboot", "myid"}, R"(Reboot { id: Some("myid") })"},
+    {{"reboot", "a", "b"}, UnknownArgument},
+    {{"session-resume"}, "SessionResume"},
+    {{"session-resume", "extra"}, UnknownArgument},
+    {{"plugin-session-start"}, "PluginSessionStart"},
+    {{"plugin-session-start", "x"}, UnknownArgument},
+    // The hidden, deprecated signoff and stash: has_psyche is a second word, not a flag.
+    {{"stash", "myid"}, R"(Stash { id: "myid", has_psyche: None })"},
+    {{"stash", "myid", "has_psyche"}, R"(Stash { id: "myid", has_psyche: Some("has_psyche") })"},
+    {{"stash"}, MissingRequiredArgument},
+    {{"stash", "a", "b", "c"}, UnknownArgument},
+    {{"signoff", "myid", "yes"}, R"(Signoff { id: "myid", has_psyche: Some("yes") })"},
+    {{"signoff", "myid"}, R"(Signoff { id: "myid", has_psyche: None })"},
+    {{"signoff"}, MissingRequiredArgument},
+    {{"signoff", "a", "b", "c"}, UnknownArgument},
+    {{"signoff", "myid", "--has-psyche"}, UnknownArgument},
+    // Only "live signoff" has -m.
+    {{"signoff", "myid", "-m", "done"}, UnknownArgument},
+
+    // new-alarm: time_spec stays text; the message is every word after it.
+    {{"new-alarm", "myid", "600"}, R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: [] })"},
+    {{"new-alarm", "myid", "600", "extra", "work", "done"},
+     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: ["extra", "work", "done"] })"},
+    {{"new-alarm", "myid", "in 5m", ""}, R"(NewAlarm { self_id: "myid", time_spec: "in 5m", message_file: None, message: [""] })"},
+    // --message-file before, between and after the first two words.
+    {{"new-alarm", "--message-file", "body.txt", "myid", "600"},
+     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: Some("body.txt"), message: [] })"},
+    {{"new-alarm", "myid", "--message-file", "body.txt", "600"},
+     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: Some("body.txt"), message: [] })"},
+    {{"new-alarm", "myid", "600", "--message-file=body.txt", "done"},
+     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: Some("body.txt"), message: ["done"] })"},
+    // After the first message word, every word is message, whatever its form.
+    {{"new-alarm", "myid", "600", "done", "--message-file", "body.txt"},
+     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: ["done", "--message-file", "body.txt"] })"},
+    {{"new-alarm", "myid", "600", "done", "-x", "--"},
+     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: ["done", "-x", "--"] })"},
+    {{"new-alarm", "myid", "600", "--", "-x", "done"},
+     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: ["-x", "done"] })"},
+    {{"new-alarm", "myid", "600", "-x", "done"}, UnknownArgument},
+    {{"new-alarm", "myid", "600", "--message-file", ""}, InvalidValue},
+    {{"new-alarm", "myid", "600", "--message-file"}, NoValue},
+    {{"new-alarm", "myid", "600", "--message-file", "a", "--message-file", "b"}, ArgumentConflict},
+    {{"new-alarm", "myid"}, MissingRequiredArgument},
+    {{"new-alarm"}, MissingRequiredArgument},
+
+    // The hook handlers take nothing.
+    {{"hook-subagent-start"}, "HookSubagentStart"},
+    {{"hook-subagent-stop"}, "HookSubagentStop"},
+    {{"hook-check"}, "HookCheck"},
+    {{"hook-idle"}, "HookIdle"},
+    {{"hook-prompt"}, "HookPrompt"},
+    {{"hook-subagent-start", "x"}, UnknownArgument},
+    {{"hook-subagent-stop", "x"}, UnknownArgument},
+    {{"hook-check", "x"}, UnknownArgument},
+    {{"hook-idle", "x"}, UnknownArgument},
+    {{"hook-prompt", "x"}, UnknownArgument},
+    {{"hook-check", "--fix"}, UnknownArgument},
+
+    // list-working and doctor.
+    {{"list-working"}, "ListWorking { self_id: None }"},
+    {{"list-working", "myid"}, R"(ListWorking { self_id: Some("myid") })"},
+    {{"list-working", "a", "b"}, UnknownArgument},
+    {{"list-working", "--fix"}, UnknownArgument},
+    {{"doctor"}, "Doctor { fix: false }"},
+    {{"doctor", "--fix"}, "Doctor { fix: true }"},
+    {{"doctor", "--fix=true"}, UnexpectedValue},
+    {{"doctor", "--fix", "--fix"}, ArgumentConflict},
+    {{"doctor", "myid"}, UnknownArgument},
+    {{"doctor", "--message-file", "x"}, UnknownArgument},
+
+    // _psyche-wrapper: period is u64, gen is u32.
+    {{"_psyche-wrapper", "myid", "600", "0", "sess123"},
+     R"(PsycheWrapper { self_id: "myid", period: 600, gen: 0, session_name: "sess123" })"},
+    {{"_psyche-wrapper", "myid", "18446744073709551615", "4294967295", "sess"},
+     R"(PsycheWrapper { self_id: "myid", period: 18446744073709551615, gen: 4294967295, session_name: "sess" })"},
+    {{"_psyche-wrapper", "myid", "600", "4294967296", "sess"}, InvalidValue},
+    {{"_psyche-wrapper", "myid", "18446744073709551616", "0", "sess"}, InvalidValue},
+    {{"_psyche-wrapper", "myid", "soon", "0", "sess"}, InvalidValue},
+    {{"_psyche-wrapper", "myid", "600", "-1", "sess"}, UnknownArgument},
+    {{"_psyche-wrapper", "myid", "600", "0"}, MissingRequiredArgument},
+    {{"_psyche-wrapper", "myid", "600", "0", "sess", "extra"}, UnknownArgument},
+    // The spine and touch loops: two required words.
+    {{"_spine-wrapper", "spine1", "touch1"}, R"(SpineWrapper { spine_id: "spine1", touch_id: "touch1" })"},
+    {{"_spine-wrapper", "spine1"}, MissingRequiredArgument},
+    {{"_spine-wrapper", "a", "b", "c"}, UnknownArgument},
+    {{"_touch-wrapper", "spine1", "touch1"}, R"(TouchWrapper { spine_id: "spine1", touch_id: "touch1" })"},
+    {{"_touch-wrapper", "spine1"}, MissingRequiredArgument},
+    {{"_touch-wrapper", "a", "b", "c"}, UnknownArgument},
+    // _echo-commune: three required words.
+    {{"_echo-commune", "abc-123-uuid", "selfid", "myid"},
+     R"(EchoCommune { session_uuid: "abc-123-uuid", self_id: "selfid", psyche_id: "myid" })"},
+    {{"_echo-commune", "abc-123-uuid", "selfid"}, MissingRequiredArgument},
+    {{"_echo-commune", "a", "b", "c", "d"}, UnknownArgument},
+    // The leading underscore is part of the name.
+    {{"psyche-wrapper", "myid", "600", "0", "sess"}, InvalidSubcommand},
+};
+
+class GrammarSessionAlarm : public testing::TestWithParam<Row> {};
+
+TEST_P(GrammarSessionAlarm, Parses) { grammar_table::check_row(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(GrammarTable, GrammarSessionAlarm, testing::ValuesIn(session_alarm_rows),
+                         grammar_table::row_name);
+
+}  // namespace
