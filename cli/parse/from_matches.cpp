@@ -62,26 +62,27 @@ Result<Variant> extract_variant(cmdline::Matches& matches) {
     return value;
 }
 
+template <class Set, std::size_t I>
+Result<Set> extract_alternative(cmdline::Matches& matches) {
+    Result<std::variant_alternative_t<I, typename Set::variant>> value =
+        extract_variant<std::variant_alternative_t<I, typename Set::variant>>(matches);
+    if (!value) return std::move(value).error();
+    return Set(std::in_place_index<I>, std::move(value).value());
+}
+
 // The variant whose command name is the chosen subcommand's, filled from its own Matches.
 template <class Set, std::size_t... I>
 Result<Set> extract_set(cmdline::Matches& matches, std::index_sequence<I...>) {
-    auto chosen = matches.remove_subcommand();
+    std::optional<std::pair<std::string_view, cmdline::Matches>> chosen = matches.remove_subcommand();
     if (!chosen)
         return ParseError(cmdline::ErrorKind::MissingSubcommand, "a subcommand is required but one was not provided");
-    auto& [name, sub_matches] = *chosen;
-    std::optional<Result<Set>> result;
-    (void)((std::variant_alternative_t<I, typename Set::variant>::command_name == name
-                ? (result.emplace([&]() -> Result<Set> {
-                       auto value = extract_variant<std::variant_alternative_t<I, typename Set::variant>>(sub_matches);
-                       if (!value) return std::move(value).error();
-                       return Set(std::in_place_index<I>, std::move(value).value());
-                   }()),
-                   true)
-                : false) ||
-           ...);
-    if (result) return std::move(*result);
+    using Extractor = Result<Set> (*)(cmdline::Matches&);
+    static constexpr std::pair<std::string_view, Extractor> by_name[] = {
+        {std::variant_alternative_t<I, typename Set::variant>::command_name, &extract_alternative<Set, I>}...};
+    for (const auto& entry : by_name)
+        if (entry.first == chosen->first) return entry.second(chosen->second);
     return ParseError(cmdline::ErrorKind::InvalidSubcommand,
-                      "the subcommand '" + std::string(name) + "' wasn't recognized");
+                      "the subcommand '" + std::string(chosen->first) + "' wasn't recognized");
 }
 
 template <class Set>

@@ -249,9 +249,13 @@ std::optional<Error> Parser::long_option(const Frame& frame, Matches& matches) {
     }
     const Arg* arg = name.empty() ? nullptr : command.find_long(name);
     if (arg == nullptr) {
-        if (name == "help" && !attached) return display(frame, ErrorKind::DisplayHelp);
-        if (name == "version" && !attached && !command.get_version().empty())
-            return display_version(frame);
+        const bool builtin = name == "help" || (name == "version" && !command.get_version().empty());
+        if (builtin && attached)
+            return failure(frame, ErrorKind::UnexpectedValue,
+                           "unexpected value " + in_quotes(*attached) + " for '--" + std::string(name) +
+                               "' found; no more were expected");
+        if (name == "help") return display(frame, ErrorKind::DisplayHelp);
+        if (builtin) return display_version(frame);
         return unknown_option(frame, word, name);
     }
     ++next_;
