@@ -44,11 +44,17 @@ void append_wrapped(std::string& out, std::string_view text, std::string_view ta
         out += word;
         used += word.size();
     };
+    // Each line of the text wraps on its own; a line break starts the next one at `column`.
     while (!text.empty()) {
-        const std::size_t space = text.find(' ');
-        if (space != 0) put(text.substr(0, space));
-        if (space == std::string_view::npos) break;
-        text.remove_prefix(space + 1);
+        const std::size_t split = text.find_first_of(" \n");
+        if (split != 0) put(text.substr(0, split));
+        if (split == std::string_view::npos) break;
+        if (text[split] == '\n') {
+            out += '\n';
+            if (split + 1 < text.size() && text[split + 1] != '\n') out.append(column, ' ');
+            used = 0;
+        }
+        text.remove_prefix(split + 1);
     }
     if (!tag.empty()) put(tag);
 }

@@ -94,7 +94,8 @@ public:
 private:
     std::optional<Error> long_option(const Frame& frame, Matches& matches);
     std::optional<Error> short_options(const Frame& frame, Matches& matches);
-    std::optional<Error> positional(const Frame& frame, const Arg* arg, Matches& matches);
+    // `after_separator`: "--" was given, so the word is a value whatever its form.
+    std::optional<Error> positional(const Frame& frame, const Arg* arg, Matches& matches, bool after_separator);
     std::optional<Error> option_value(const Frame& frame, const Arg& arg, std::optional<std::string_view> attached,
                                       Matches& matches);
     std::optional<Error> record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches);
@@ -138,7 +139,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
     while (next_ < words_.size()) {
         const std::string_view word = words_[next_];
         if (trailing_open || options_ended) {
-            if (auto error = positional(frame, nullptr, matches)) return error;
+            if (auto error = positional(frame, nullptr, matches, options_ended)) return error;
             continue;
         }
         if (word == "--") {
@@ -183,14 +184,14 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
                 break;
             }
         }
-        if (auto error = positional(frame, arg, matches)) return error;
+        if (auto error = positional(frame, arg, matches, false)) return error;
         if (arg != nullptr && arg->is_trailing()) trailing_open = true;
         else ++positional_index;
     }
     return finish(frame, matches);
 }
 
-std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matches& matches) {
+std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matches& matches, bool after_separator) {
     const std::string_view word = words_[next_];
     if (arg == nullptr) {
         // After "--" or inside a trailing list, the word goes to the next free positional.
@@ -205,7 +206,8 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matc
     }
     if (arg == nullptr) {
         Error error = failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
-        if (looks_like_option(word)) error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'");
+        if (looks_like_option(word) && !after_separator)
+            error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'");
         return error;
     }
     ++next_;
@@ -270,8 +272,15 @@ std::optional<Error> Parser::short_options(const Frame& frame, Matches& matches)
         const char letter = word[j];
         const Arg* arg = command.find_short(letter);
         if (arg == nullptr) {
+            const bool builtin = letter == 'h' || (letter == 'V' && !command.get_version().empty());
+            if (builtin && word.substr(j + 1).starts_with('=')) {
+                --next_;
+                return failure(frame, ErrorKind::UnexpectedValue,
+                               "unexpected value " + in_quotes(word.substr(j + 2)) + " for '" +
+                                   (letter == 'h' ? "--help" : "--version") + "' found; no more were expected");
+            }
             if (letter == 'h') return display(frame, ErrorKind::DisplayHelp);
-            if (letter == 'V' && !command.get_version().empty()) return display_version(frame);
+            if (builtin) return display_version(frame);
             const std::size_t length = unicode::decode_utf8(word, j).length;
             --next_;
             return unknown_option(frame, "-" + std::string(word.substr(j, length)), {});

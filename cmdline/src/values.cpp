@@ -18,7 +18,7 @@ std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t
     std::uint64_t value = 0;
     for (char c : word) {
         if (c < '0' || c > '9') {
-            problem.reason = "expected an unsigned integer (digits only)";
+            problem.reason = "expected an unsigned integer: decimal digits, optionally after one '+'";
             return std::nullopt;
         }
         const auto digit = static_cast<std::uint64_t>(c - '0');

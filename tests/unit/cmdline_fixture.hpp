@@ -24,7 +24,7 @@ using cmdline::ValueType;
 //          --dry-run; hidden alias "post"
 //   exec   <SLOT> (u32) [CMD]... (trailing) -k/--keep -m <MODE>=fast (short only)
 //   secret hidden
-//   queue  subcommand required, help when given nothing; -f/--force; list, purge
+//   queue  subcommand required, help when given nothing; -f/--force; list, purge, vacuum (hidden)
 inline Command tool_tree() {
     Command send("send");
     send.about("Send a message")
@@ -37,7 +37,7 @@ inline Command tool_tree() {
                  .value_name("MS")
                  .value_type(ValueType::U64)
                  .default_value("500")
-                 .help("How long to wait, in milliseconds"))
+                 .help("How long to wait for the receiver to answer, in whole milliseconds"))
         .arg(Arg("name").long_name("name").short_name('n').value_name("NAME").help("A name for the message"))
         .arg(Arg("out")
                  .long_name("out")
@@ -64,7 +64,8 @@ inline Command tool_tree() {
         .arg_required_else_help()
         .arg(Arg("force").long_name("force").short_name('f').flag().help("Do not ask first"))
         .subcommand(std::move(Command("list").about("List queued messages")))
-        .subcommand(std::move(Command("purge").about("Drop every queued message")));
+        .subcommand(std::move(Command("purge").about("Drop every queued message")))
+        .subcommand(std::move(Command("vacuum").hidden().about("Compact the queue file")));
 
     Command root("tool");
     root.about("Moves small things around.")

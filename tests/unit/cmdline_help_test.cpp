@@ -61,8 +61,8 @@ TEST(CmdlineHelp, Root) {
               "  -V, --version  Print version\n");
 }
 
-// Defaults are shown, and a help text that would pass column 100 wraps under its column
-// (the first line of --out ends exactly at column 100).
+// Defaults are shown, and a help text that would pass column 100 wraps under its column: the
+// first line of --out ends exactly at column 100, and "[default: 500]" moves down whole.
 TEST(CmdlineHelp, SubcommandWithArguments) {
     const Command root = tool_tree();
     const std::vector<std::string_view> path{"tool", "send"};
@@ -76,7 +76,8 @@ TEST(CmdlineHelp, SubcommandWithArguments) {
               "  [FROM]    Who sends it [default: me]\n"
               "\n"
               "Options:\n"
-              "  -t, --timeout <MS>  How long to wait, in milliseconds [default: 500]\n"
+              "  -t, --timeout <MS>  How long to wait for the receiver to answer, in whole milliseconds\n"
+              "                      [default: 500]\n"
               "  -n, --name <NAME>   A name for the message\n"
               "      --out <FILE>    Where to write the receipt; the receipt file is created when it is missing and\n"
               "                      replaced when it exists, and its directory must already exist\n"
@@ -127,6 +128,25 @@ TEST(CmdlineHelp, GroupAndBareCommands) {
     const std::vector<std::string_view> bare_path{"bare"};
     EXPECT_EQ(cmdline::render_help(bare, bare_path),
               "Usage: bare\n"
+              "\n"
+              "Options:\n"
+              "  -h, --help  Print help\n");
+}
+
+// Each paragraph of a long description wraps on its own: one that fits in a hundred columns
+// stays on one line however long the paragraph before it was.
+TEST(CmdlineHelp, LongAboutParagraphsWrapOnTheirOwn) {
+    Command command("para");
+    command.long_about(
+        "Parses things.\n\nA second paragraph, long enough to show where its lines break, that fits in one "
+        "hundred columns.");
+    const std::vector<std::string_view> path{"para"};
+    EXPECT_EQ(cmdline::render_help(command, path),
+              "Parses things.\n"
+              "\n"
+              "A second paragraph, long enough to show where its lines break, that fits in one hundred columns.\n"
+              "\n"
+              "Usage: para\n"
               "\n"
               "Options:\n"
               "  -h, --help  Print help\n");
@@ -204,12 +224,12 @@ TEST(CmdlineError, Kinds) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(cmdline::to_string(row.kind), row.name);
-        const Error error(row.kind, "text\n");
+        const Error error(row.kind, "text");
         EXPECT_EQ(error.exit_code(), row.exit_code);
         EXPECT_EQ(error.use_stderr(), row.exit_code != 0);
         const bool display = row.kind == ErrorKind::DisplayHelp || row.kind == ErrorKind::DisplayVersion ||
                              row.kind == ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand;
-        EXPECT_EQ(error.render(), display ? "text\n" : "error: text\n\n");
+        EXPECT_EQ(error.render(), display ? "text" : "error: text\n");
     }
 }
 

@@ -57,6 +57,9 @@ TEST(CmdlineParse, OptionValueForms) {
         {{"send", "bob", "--dry-run=true"}, "unexpected value: unexpected value 'true' for '--dry-run' found; no more were expected"},
         {{"send", "bob", "--dry-run="}, "unexpected value: unexpected value '' for '--dry-run' found; no more were expected"},
         {{"-q=yes", "send", "bob"}, "unexpected value: unexpected value 'yes' for '--quiet' found; no more were expected"},
+        {{"--help=x"}, "unexpected value: unexpected value 'x' for '--help' found; no more were expected"},
+        {{"send", "bob", "--help="}, "unexpected value: unexpected value '' for '--help' found; no more were expected"},
+        {{"--version=1"}, "unexpected value: unexpected value '1' for '--version' found; no more were expected"},
         // Nothing may be given twice, whatever the spelling.
         {{"send", "bob", "--dry-run", "--dry-run"}, "argument conflict: the argument '--dry-run' cannot be used multiple times"},
         {{"-qq"}, "argument conflict: the argument '--quiet' cannot be used multiple times"},
@@ -99,6 +102,7 @@ TEST(CmdlineParse, UndeclaredOptions) {
         // -V and --version belong to the root only.
         {{"send", "bob", "-V"}, "unknown argument: unexpected argument '-V' found | tip: to pass '-V' as a value, use '-- -V'"},
         {{"send", "bob", "--version"}, "unknown argument: unexpected argument '--version' found | tip: to pass '--version' as a value, use '-- --version'"},
+        {{"send", "bob", "--version=1"}, "unknown argument: unexpected argument '--version=1' found | tip: to pass '--version=1' as a value, use '-- --version=1'"},
         // A mistyped long option is pointed at the declared one.
         {{"send", "bob", "--nmae", "x"}, "unknown argument: unexpected argument '--nmae' found | tip: a similar argument exists: '--name'"},
         {{"send", "bob", "--dryrun"}, "unknown argument: unexpected argument '--dryrun' found | tip: a similar argument exists: '--dry-run'"},
@@ -134,22 +138,22 @@ TEST(CmdlineParse, UnsignedValues) {
         {{"send", "bob", "--timeout=99999999999999999999"}, "invalid value: invalid value '99999999999999999999' for '--timeout <MS>': number too large: the largest allowed is 18446744073709551615"},
         {{"send", "bob", "--timeout="}, "invalid value: invalid value '' for '--timeout <MS>': expected an unsigned integer, found nothing"},
         {{"send", "bob", "--timeout=+"}, "invalid value: invalid value '+' for '--timeout <MS>': expected an unsigned integer, found nothing"},
-        {{"send", "bob", "--timeout=-1"}, "invalid value: invalid value '-1' for '--timeout <MS>': expected an unsigned integer (digits only)"},
-        {{"send", "bob", "--timeout=++1"}, "invalid value: invalid value '++1' for '--timeout <MS>': expected an unsigned integer (digits only)"},
-        {{"send", "bob", "--timeout= 1"}, "invalid value: invalid value ' 1' for '--timeout <MS>': expected an unsigned integer (digits only)"},
-        {{"send", "bob", "--timeout=1 "}, "invalid value: invalid value '1 ' for '--timeout <MS>': expected an unsigned integer (digits only)"},
-        {{"send", "bob", "--timeout=0x10"}, "invalid value: invalid value '0x10' for '--timeout <MS>': expected an unsigned integer (digits only)"},
-        {{"send", "bob", "--timeout=1.5"}, "invalid value: invalid value '1.5' for '--timeout <MS>': expected an unsigned integer (digits only)"},
-        {{"send", "bob", "--timeout=1e3"}, "invalid value: invalid value '1e3' for '--timeout <MS>': expected an unsigned integer (digits only)"},
-        {{"send", "bob", "--timeout=\xd9\xa1"}, "invalid value: invalid value '\xd9\xa1' for '--timeout <MS>': expected an unsigned integer (digits only)"},
-        {{"send", "bob", "--timeout=1\xff"}, "invalid value: invalid value '1\xef\xbf\xbd' for '--timeout <MS>': expected an unsigned integer (digits only)"},
+        {{"send", "bob", "--timeout=-1"}, "invalid value: invalid value '-1' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
+        {{"send", "bob", "--timeout=++1"}, "invalid value: invalid value '++1' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
+        {{"send", "bob", "--timeout= 1"}, "invalid value: invalid value ' 1' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
+        {{"send", "bob", "--timeout=1 "}, "invalid value: invalid value '1 ' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
+        {{"send", "bob", "--timeout=0x10"}, "invalid value: invalid value '0x10' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
+        {{"send", "bob", "--timeout=1.5"}, "invalid value: invalid value '1.5' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
+        {{"send", "bob", "--timeout=1e3"}, "invalid value: invalid value '1e3' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
+        {{"send", "bob", "--timeout=\xd9\xa1"}, "invalid value: invalid value '\xd9\xa1' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
+        {{"send", "bob", "--timeout=1\xff"}, "invalid value: invalid value '1\xef\xbf\xbd' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
         // A word that starts with '-' is no value at all.
         {{"send", "bob", "--timeout", "-1"}, "no value: a value is required for '--timeout <MS>' but none was supplied"},
         {{"exec", "4294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
         {{"exec", "+0004294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
         {{"exec", "4294967296"}, "invalid value: invalid value '4294967296' for '<SLOT>': number too large: the largest allowed is 4294967295"},
         {{"exec", "18446744073709551615"}, "invalid value: invalid value '18446744073709551615' for '<SLOT>': number too large: the largest allowed is 4294967295"},
-        {{"exec", "--", "-1"}, "invalid value: invalid value '-1' for '<SLOT>': expected an unsigned integer (digits only)"},
+        {{"exec", "--", "-1"}, "invalid value: invalid value '-1' for '<SLOT>': expected an unsigned integer: decimal digits, optionally after one '+'"},
         {{"exec", ""}, "invalid value: invalid value '' for '<SLOT>': expected an unsigned integer, found nothing"},
     });
 }
@@ -162,8 +166,7 @@ TEST(CmdlineParse, TextAndPathValues) {
         {{"send", "\xed\xa0\x80"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '<TARGET>'"},
         {{"send", "\xc0\xaf"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '<TARGET>'"},
         {{"send", "bob", "\xf4\x90\x80\x80"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '[FROM]'"},
-        // Paths keep any bytes, but not none.
-        {{"send", "bob", "--out", "a\xff" "b"}, "quiet=false send: target=bob from=me timeout=500 out=a\xff" "b dry-run=false"},
+        // Paths take any word but the empty one (their bytes: CmdlineMatches.PathKeepsItsBytes).
         {{"send", "bob", "--out=-"}, "quiet=false send: target=bob from=me timeout=500 out=- dry-run=false"},
         {{"send", "bob", "--out="}, "invalid value: invalid value '' for '--out <FILE>': a path must not be empty"},
         {{"send", "bob", "--out", ""}, "invalid value: invalid value '' for '--out <FILE>': a path must not be empty"},
@@ -188,6 +191,8 @@ TEST(CmdlineParse, Subcommands) {
         // Hidden commands and aliases are never suggested.
         {{"secrte"}, "invalid subcommand: unrecognized subcommand 'secrte'"},
         {{"psot", "bob"}, "invalid subcommand: unrecognized subcommand 'psot'"},
+        {{"queue", "vacuum"}, "quiet=false queue: force=false vacuum:"},
+        {{"queue", "vacum"}, "invalid subcommand: unrecognized subcommand 'vacum'"},
         {{"help", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
         {{"help", "queue", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
         // Options of a parent are not options of its subcommand.
@@ -215,6 +220,8 @@ TEST(CmdlineParse, ProgramName) {
          "Usage: tool send [OPTIONS] <TARGET> [FROM]"},
         {{"", "send"}, "missing required argument: the following required argument was not provided: <TARGET>",
          "Usage: tool send [OPTIONS] <TARGET> [FROM]"},
+        {{"/usr/bin/t\xc3\xb6\xc3\xb6l", "send"}, "missing required argument: the following required argument was not provided: <TARGET>",
+         "Usage: t\xc3\xb6\xc3\xb6l send [OPTIONS] <TARGET> [FROM]"},
         {{"send", "bob"}, "invalid subcommand: unrecognized subcommand 'bob'", "Usage: send [OPTIONS] [COMMAND]"},
         {{"/bin/kit", "queue", "--force"},
          "missing subcommand: 'kit queue' requires a subcommand but one was not provided | tip: subcommands: list, purge",
@@ -285,7 +292,8 @@ TEST(CmdlineParse, Displays) {
 
 TEST(CmdlineParse, Version) {
     const std::vector<std::vector<std::string_view>> asks = {
-        {"tool", "-V"}, {"tool", "--version"}, {"tool", "-qV"}, {"/opt/tool", "-V", "send"}, {"tool", "-V", "-h"}};
+        {"tool", "-V"}, {"tool", "--version"}, {"tool", "-qV"}, {"/opt/tool", "-V", "send"}, {"tool", "-V", "-h"},
+        {"/opt/\xff", "-V"}};
     const Command root = tool_tree();
     for (const auto& argv : asks) {
         SCOPED_TRACE(joined(argv));
@@ -333,7 +341,7 @@ TEST(CmdlineParse, Defaults) {
         {ValueType::U64, "0042", {"d"}, "n=42"},
         {ValueType::U32, "4294967295", {"d"}, "n=4294967295"},
         {ValueType::Path, "/tmp", {"d"}, "n=/tmp"},
-        {ValueType::U64, "ten", {"d"}, "invalid value: invalid value 'ten' for '--n <N>': expected an unsigned integer (digits only)"},
+        {ValueType::U64, "ten", {"d"}, "invalid value: invalid value 'ten' for '--n <N>': expected an unsigned integer: decimal digits, optionally after one '+'"},
         {ValueType::U32, "4294967296", {"d"}, "invalid value: invalid value '4294967296' for '--n <N>': number too large: the largest allowed is 4294967295"},
         {ValueType::Path, "", {"d"}, "invalid value: invalid value '' for '--n <N>': a path must not be empty"},
         {ValueType::Text, "\xff", {"d"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '--n <N>'"},
@@ -356,6 +364,16 @@ TEST(CmdlineParse, SeveralMissingRequired) {
         {{}, "missing required argument: the following required arguments were not provided: <A>, <B>, --c <C>"},
         {{"x", "--c", "z"}, "missing required argument: the following required argument was not provided: <B>"},
         {{"x", "y", "--c", "z"}, "a=x b=y c=z"},
+    });
+}
+
+// The short forms of the built-in flags refuse an attached value, like --help=x, --version=x
+// and any declared flag.
+TEST(CmdlineBuiltins, ShortHelpOrVersionGivenAValue) {
+    check(tool_tree(), {
+        {{"-h=1"}, "unexpected value: unexpected value '1' for '--help' found; no more were expected"},
+        {{"send", "bob", "-h="}, "unexpected value: unexpected value '' for '--help' found; no more were expected"},
+        {{"-V=1"}, "unexpected value: unexpected value '1' for '--version' found; no more were expected"},
     });
 }
 

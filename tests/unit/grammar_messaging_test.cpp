@@ -40,7 +40,11 @@ const std::vector<Row> messaging_rows = {
      R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 0, session_id: None, pulse_interval: None })"},
     {{"poll", "myid", "--timeout=18446744073709551615"},
      R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 18446744073709551615, session_id: None, pulse_interval: None })"},
+    // A leading "+" and leading zeros are allowed.
+    {{"poll", "myid", "--timeout", "+007"},
+     R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 7, session_id: None, pulse_interval: None })"},
     {{"poll", "myid", "--timeout", "18446744073709551616"}, InvalidValue},
+    {{"poll", "myid", "--timeout", "+"}, InvalidValue},
     {{"poll", "myid", "--pulse-interval", "99999999999999999999"}, InvalidValue},
     {{"poll", "myid", "--timeout", "abc"}, InvalidValue},
     {{"poll", "myid", "--timeout", "0x10"}, InvalidValue},
@@ -82,6 +86,7 @@ const std::vector<Row> messaging_rows = {
     {{"ring", "target", "from"}, R"(Ring { target: "target", from: Some("from") })"},
     {{"ask", "target", "from"}, R"(Ring { target: "target", from: Some("from") })"},
     {{"ask"}, MissingRequiredArgument},
+    {{"ring", "a", "b", "c"}, UnknownArgument},
     {{"ring", "target", "--deferred"}, UnknownArgument},
 
     // list, whoami, stop.

@@ -39,9 +39,6 @@ struct Shape {
 };
 
 template <class T>
-inline constexpr bool unsupported_field = false;
-
-template <class T>
 constexpr Shape shape_of() {
     if constexpr (std::is_same_v<T, std::string>) return {ValueType::Text};
     else if constexpr (std::is_same_v<T, std::optional<std::string>>) return {ValueType::Text, false, true};
@@ -51,7 +48,7 @@ constexpr Shape shape_of() {
     else if constexpr (std::is_same_v<T, std::optional<std::uint64_t>>) return {ValueType::U64, false, true};
     else if constexpr (std::is_same_v<T, std::uint32_t>) return {ValueType::U32};
     else if constexpr (std::is_same_v<T, std::optional<std::filesystem::path>>) return {ValueType::Path, false, true};
-    else static_assert(unsupported_field<T>, "a field type the grammar cannot fill");
+    else static_assert(sizeof(T) == 0, "a field type the grammar cannot fill");
 }
 
 std::string upper(std::string_view id) {
@@ -83,8 +80,12 @@ void check_argument(const cmdline::Arg& arg, std::string_view field, const Shape
         EXPECT_TRUE(arg.is_positional());
         EXPECT_TRUE(last) << "a trailing list must be the last argument";
     }
-    if (shape.flag) EXPECT_FALSE(arg.is_positional());
-    if (!arg.get_long_name().empty()) EXPECT_EQ(arg.get_long_name(), hyphenated(field));
+    if (shape.flag) {
+        EXPECT_FALSE(arg.is_positional());
+    }
+    if (!arg.get_long_name().empty()) {
+        EXPECT_EQ(arg.get_long_name(), hyphenated(field));
+    }
     if (shape.optional) {
         EXPECT_FALSE(arg.is_required());
         EXPECT_FALSE(arg.has_default()) << "an optional field would never be empty";
@@ -93,18 +94,9 @@ void check_argument(const cmdline::Arg& arg, std::string_view field, const Shape
     }
 }
 
+// The arguments and the group of a command against its variant's fields.
 template <class Variant>
-void check_command(const cmdline::Command& command) {
-    SCOPED_TRACE(std::string("command ") + std::string(Variant::command_name));
-    EXPECT_EQ(command.name(), Variant::command_name);
-    if constexpr (std::is_same_v<Variant, kiv::Commands::Live>) {
-        // "live" carries its subcommand, not arguments: no arguments, a group with no members.
-        EXPECT_TRUE(command.args().empty());
-        ASSERT_EQ(command.groups().size(), 1u);
-        EXPECT_EQ(command.groups().front().id(), "Live");
-        EXPECT_TRUE(command.groups().front().members().empty());
-        return;
-    }
+void check_arguments(const cmdline::Command& command) {
     const std::vector<std::string_view> names = field_names<Variant>();
 
     std::vector<std::string_view> arg_ids;
@@ -133,6 +125,21 @@ void check_command(const cmdline::Command& command) {
              ...);
         },
         Variant::fields());
+}
+
+template <class Variant>
+void check_command(const cmdline::Command& command) {
+    SCOPED_TRACE(std::string("command ") + std::string(Variant::command_name));
+    EXPECT_EQ(command.name(), Variant::command_name);
+    if constexpr (std::is_same_v<Variant, kiv::Commands::Live>) {
+        // "live" carries its subcommand, not arguments: no arguments, a group with no members.
+        EXPECT_TRUE(command.args().empty());
+        ASSERT_EQ(command.groups().size(), 1u);
+        EXPECT_EQ(command.groups().front().id(), "Live");
+        EXPECT_TRUE(command.groups().front().members().empty());
+    } else {
+        check_arguments<Variant>(command);
+    }
 }
 
 template <class Set, std::size_t... I>
@@ -236,8 +243,12 @@ TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
         // Every command has a one-line about and no separate long description.
         EXPECT_FALSE(command->get_about().empty());
         EXPECT_EQ(command->get_long_about(), command->get_about());
-        if (command->get_about().starts_with("Hidden: ")) EXPECT_TRUE(command->is_hidden());
-        if (!top) EXPECT_FALSE(command->is_hidden()) << "a live subcommand is listed";
+        if (command->get_about().starts_with("Hidden: ")) {
+            EXPECT_TRUE(command->is_hidden());
+        }
+        if (!top) {
+            EXPECT_FALSE(command->is_hidden()) << "a live subcommand is listed";
+        }
 
         std::vector<std::string_view> aliases(command->aliases().begin(), command->aliases().end());
         if (top && command->name() == "send")

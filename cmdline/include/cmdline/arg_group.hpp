@@ -1,7 +1,7 @@
 #pragma once
-// A named set of argument identifiers, stored as declared. Groups in this engine record
-// intent (help tooling, future constraints); a group that allows several members and is
-// not required constrains nothing.
+// A named set of argument identifiers, stored as declared. The parser records groups but
+// enforces neither `multiple(false)` nor `required(true)`: they state intent for readers and
+// tools of the tree.
 
 #include <array>
 #include <cstddef>

@@ -1,0 +1,237 @@
+// cli_parse_bench: what a parse costs, in time and in heap allocations.
+//
+//   BM_TryParseArgsAll            Cli::try_parse_args over the 43 suite vectors, one call per
+//                                 iteration in turn: the time shown is per call
+//   BM_TryParseArgs/<case>        the same for each suite vector alone
+//   BM_TryParseArgsFailing/<kind> failing vectors, the rendering of the error included
+//   BM_BuildCommand               build_command alone, in an arena like the parse entry's
+//   BM_ParseReusedTreeAll         parse and extraction on a tree built once: not what the
+//                                 product does (it builds the tree on every call), the floor
+//                                 that tree building sits on
+//   BM_Render/<variant>           the one-line rendering of the largest variants
+//   BM_TrailingList/<words>       a trailing list of 1,000 to 100,000 words, with a fit of
+//                                 the time against the number of words
+//
+// Every benchmark reports the counter `allocs`: heap allocations per call, counted by the
+// replaced global allocation functions of this executable (allocation_counter.cpp).
+
+#include "allocation_counter.hpp"
+#include "argument_vectors.hpp"
+
+#include <kiv/cli.hpp>
+#include <kiv/command_tree.hpp>
+#include <kiv/render.hpp>
+
+#include <cmdline/parse.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory_resource>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using Words = std::span<const std::string_view>;
+
+// The arena the parse entry builds its tree in (cli/parse/try_parse_args.cpp).
+constexpr std::size_t tree_arena_bytes = 64 * 1024;
+
+// Heap allocations from construction to report(), per call.
+class AllocationCount {
+public:
+    AllocationCount() noexcept : start_(bench::allocations()) {}
+
+    void report(benchmark::State& state) const {
+        const auto counted = static_cast<double>(bench::allocations() - start_);
+        state.counters["allocs"] = benchmark::Counter(counted, benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    std::uint64_t start_;
+};
+
+// What the parse entry does after building its tree, on a tree the caller keeps.
+kiv::Result<kiv::Cli> parse_on(const cmdline::Command& tree, Words words) {
+    std::variant<cmdline::Matches, cmdline::Error> parsed = cmdline::parse(tree, words);
+    if (auto* error = std::get_if<cmdline::Error>(&parsed)) return std::move(*error);
+    kiv::Result<kiv::Cli> cli = kiv::Cli::from_matches(std::get<cmdline::Matches>(parsed));
+    if (!cli) cli.error().complete(tree);
+    return cli;
+}
+
+void BM_TryParseArgsAll(benchmark::State& state) {
+    const std::span<const bench::ArgumentVector> vectors = bench::suite_vectors();
+    std::size_t next = 0;
+    const AllocationCount count;
+    for (auto _ : state) {
+        kiv::Result<kiv::Cli> result = kiv::Cli::try_parse_args(Words(vectors[next].words));
+        benchmark::DoNotOptimize(result);
+        if (++next == vectors.size()) next = 0;
+    }
+    count.report(state);
+}
+
+void BM_TryParseArgs(benchmark::State& state, Words words) {
+    const AllocationCount count;
+    for (auto _ : state) {
+        kiv::Result<kiv::Cli> result = kiv::Cli::try_parse_args(words);
+        benchmark::DoNotOptimize(result);
+    }
+    count.report(state);
+}
+
+// A failure costs its parse and the text the user is shown.
+void BM_TryParseArgsFailing(benchmark::State& state, Words words) {
+    const AllocationCount count;
+    for (auto _ : state) {
+        kiv::Result<kiv::Cli> result = kiv::Cli::try_parse_args(words);
+        std::string text = result ? std::string() : result.error().render();
+        benchmark::DoNotOptimize(text);
+    }
+    count.report(state);
+}
+
+void BM_BuildCommand(benchmark::State& state) {
+    const AllocationCount count;
+    for (auto _ : state) {
+        std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
+        const cmdline::Command tree = kiv::build_command(&arena);
+        benchmark::DoNotOptimize(tree);
+        benchmark::ClobberMemory();
+    }
+    count.report(state);
+}
+
+void BM_ParseReusedTreeAll(benchmark::State& state) {
+    std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
+    const cmdline::Command tree = kiv::build_command(&arena);
+    const std::span<const bench::ArgumentVector> vectors = bench::suite_vectors();
+    std::size_t next = 0;
+    const AllocationCount count;
+    for (auto _ : state) {
+        kiv::Result<kiv::Cli> result = parse_on(tree, Words(vectors[next].words));
+        benchmark::DoNotOptimize(result);
+        if (++next == vectors.size()) next = 0;
+    }
+    count.report(state);
+}
+
+void BM_Render(benchmark::State& state, const kiv::Commands& command) {
+    const AllocationCount count;
+    for (auto _ : state) {
+        std::string text = kiv::render(command);
+        benchmark::DoNotOptimize(text);
+    }
+    count.report(state);
+}
+
+kiv::Commands largest_poll() {
+    return kiv::Commands::Poll{.id = "myid",
+                               .mode = "listen",
+                               .setup = true,
+                               .live = true,
+                               .psyche = true,
+                               .timeout = 500,
+                               .session_id = "abc-123-uuid",
+                               .pulse_interval = 60};
+}
+
+kiv::Commands largest_new_alarm() {
+    return kiv::Commands::NewAlarm{
+        .self_id = "selfid",
+        .time_spec = "10m",
+        .message_file = std::filesystem::path("/tmp/alarm-body.txt"),
+        .message = {"check", "the", "build", "queue", "and", "answer", "the", "review", "before", "noon"}};
+}
+
+// kiv new-alarm selfid 10m word0 word1 ...: the message is a trailing list of `count` words.
+struct TrailingLine {
+    std::vector<std::string> texts;
+    std::vector<std::string_view> words;
+
+    explicit TrailingLine(std::size_t count) {
+        texts.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) texts.push_back("word" + std::to_string(i));
+        words = {"kiv", "new-alarm", "selfid", "10m"};
+        words.insert(words.end(), texts.begin(), texts.end());
+    }
+};
+
+void BM_TrailingList(benchmark::State& state) {
+    const auto count_of_words = static_cast<std::size_t>(state.range(0));
+    const TrailingLine line(count_of_words);
+    {
+        const kiv::Result<kiv::Cli> check = kiv::Cli::try_parse_args(Words(line.words));
+        const auto* alarm = check && check.value().command
+                                ? std::get_if<kiv::Commands::NewAlarm>(&*check.value().command)
+                                : nullptr;
+        if (alarm == nullptr || alarm->message.size() != count_of_words) {
+            state.SkipWithError("the trailing list did not parse into a message of every word");
+            return;
+        }
+    }
+    const AllocationCount count;
+    for (auto _ : state) {
+        kiv::Result<kiv::Cli> result = kiv::Cli::try_parse_args(Words(line.words));
+        benchmark::DoNotOptimize(result);
+    }
+    count.report(state);
+    state.SetComplexityN(state.range(0));
+}
+
+// Each vector must have the outcome it is listed with; otherwise a benchmark would time a
+// path other than the one its name promises.
+bool outcomes_hold() {
+    bool hold = true;
+    for (const auto vectors : {bench::suite_vectors(), bench::failing_vectors()}) {
+        for (const bench::ArgumentVector& vector : vectors) {
+            const bool parsed = kiv::Cli::try_parse_args(Words(vector.words)).has_value();
+            if (parsed == vector.parses) continue;
+            std::fprintf(stderr, "cli_parse_bench: %.*s %s\n", static_cast<int>(vector.name.size()),
+                         vector.name.data(), vector.parses ? "failed to parse" : "parsed but must fail");
+            hold = false;
+        }
+    }
+    return hold;
+}
+
+void register_benchmarks() {
+    benchmark::RegisterBenchmark("BM_TryParseArgsAll", BM_TryParseArgsAll);
+    for (const bench::ArgumentVector& vector : bench::suite_vectors()) {
+        const std::string name = "BM_TryParseArgs/" + std::string(vector.name);
+        benchmark::RegisterBenchmark(name.c_str(), BM_TryParseArgs, Words(vector.words))->MinTime(0.1);
+    }
+    for (const bench::ArgumentVector& vector : bench::failing_vectors()) {
+        const std::string name = "BM_TryParseArgsFailing/" + std::string(vector.name);
+        benchmark::RegisterBenchmark(name.c_str(), BM_TryParseArgsFailing, Words(vector.words));
+    }
+    benchmark::RegisterBenchmark("BM_BuildCommand", BM_BuildCommand);
+    benchmark::RegisterBenchmark("BM_ParseReusedTreeAll", BM_ParseReusedTreeAll);
+    benchmark::RegisterBenchmark("BM_Render/Poll", BM_Render, largest_poll());
+    benchmark::RegisterBenchmark("BM_Render/NewAlarm", BM_Render, largest_new_alarm());
+    benchmark::RegisterBenchmark("BM_TrailingList", BM_TrailingList)
+        ->RangeMultiplier(10)
+        ->Range(1'000, 100'000)
+        ->Complexity()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!outcomes_hold()) return 1;
+    register_benchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
