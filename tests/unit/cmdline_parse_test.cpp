@@ -85,6 +85,8 @@ TEST(CmdlineParse, PositionalWordsAndDoubleDash) {
         {{"send", "--", "--dry-run"}, "quiet=false send: target=--dry-run from=me timeout=500 dry-run=false"},
         {{"send", "bob", "carol", "dave"}, "unknown argument: unexpected argument 'dave' found"},
         {{"send", "--", "bob", "carol", "dave"}, "unknown argument: unexpected argument 'dave' found"},
+        // After "--" a word is a value whatever its form: no tip to use "--" again.
+        {{"send", "bob", "carol", "--", "-x"}, "unknown argument: unexpected argument '-x' found"},
         {{"--", "send"}, "unknown argument: unexpected argument 'send' found"},
     });
 }

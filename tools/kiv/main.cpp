@@ -5,7 +5,9 @@
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +39,11 @@ int main(int argc, char** argv) {
         status = error.exit_code();
         if (error.use_stderr()) stream = stderr;
     }
+    errno = 0;
     if (!write_all(stream, text)) {
-        std::fprintf(stderr, "kiv: cannot write output\n");
+        const int cause = errno;
+        std::fprintf(stderr, "kiv: cannot write to %s%s%s\n", stream == stdout ? "standard output" : "standard error",
+                     cause != 0 ? ": " : "", cause != 0 ? std::strerror(cause) : "");
         return status == 0 ? 1 : status;
     }
     return status;
