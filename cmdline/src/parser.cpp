@@ -372,6 +372,9 @@ Error Parser::help_subcommand(const Frame& frame) {
     std::vector<std::string_view> path = path_of(frame);
     for (; next_ < words_.size(); ++next_) {
         const std::string_view word = words_[next_];
+        // "help help" and "help --help" ask for help about help: the help of where we are.
+        if (word == "-h" || word == "--help" || (word == "help" && target->find_subcommand(word) == nullptr))
+            break;
         const Command* child = target->find_subcommand(word);
         if (child == nullptr) {
             Error error(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));

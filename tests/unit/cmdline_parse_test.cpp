@@ -272,6 +272,9 @@ TEST(CmdlineParse, Displays) {
         {{"tool", "queue", "list", "-h"}, ErrorKind::DisplayHelp, list_path},
         {{"tool", "queue", "help", "list"}, ErrorKind::DisplayHelp, list_path},
         {{"tool", "help", "queue", "list"}, ErrorKind::DisplayHelp, list_path},
+        // Help about help is the help of where the path stands.
+        {{"tool", "help", "help"}, ErrorKind::DisplayHelp, root_path},
+        {{"tool", "help", "queue", "--help"}, ErrorKind::DisplayHelp, queue_path},
         {{"tool", "queue"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, queue_path},
         {{"tool", "queue", "--"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, queue_path},
         {{"/usr/local/bin/kit", "queue", "-h"}, ErrorKind::DisplayHelp, {"kit", "queue"}},
