@@ -14,6 +14,9 @@
 //
 // Every benchmark reports the counter `allocs`: heap allocations per call, counted by the
 // replaced global allocation functions of this executable (allocation_counter.cpp).
+//
+// The allocator keeps the memory it is given back (see keep_freed_memory); the option
+// --glibc_malloc_defaults, given first, leaves glibc's defaults in place instead.
 
 #include "allocation_counter.hpp"
 #include "argument_vectors.hpp"
@@ -36,6 +39,10 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -124,7 +131,10 @@ void BM_ParseReusedTreeAll(benchmark::State& state) {
     count.report(state);
 }
 
-void BM_Render(benchmark::State& state, const kiv::Commands& command) {
+// The command is made here, not passed in: a copy of a Commands value would cost this file
+// the compile time of the variant's copy constructor.
+void BM_Render(benchmark::State& state, kiv::Commands (*make)()) {
+    const kiv::Commands command = make();
     const AllocationCount count;
     for (auto _ : state) {
         std::string text = kiv::render(command);
@@ -203,11 +213,24 @@ bool outcomes_hold() {
     return hold;
 }
 
+// By default glibc serves a request of more than 128 KiB with a fresh mapping and hands the
+// top of the heap back to the kernel once more than 128 KiB of it is free. A loop that
+// parses a long list then page-faults the memory of the list and of its result back in on
+// every call: the time is the kernel's, it jumps where the list crosses the threshold, and
+// the fit across sizes is bent by that jump. Keeping freed memory in the process measures
+// every size in the same steady state. The short vectors never reach the thresholds.
+void keep_freed_memory() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the largest glibc accepts
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+#endif
+}
+
 void register_benchmarks() {
     benchmark::RegisterBenchmark("BM_TryParseArgsAll", BM_TryParseArgsAll);
     for (const bench::ArgumentVector& vector : bench::suite_vectors()) {
         const std::string name = "BM_TryParseArgs/" + std::string(vector.name);
-        benchmark::RegisterBenchmark(name.c_str(), BM_TryParseArgs, Words(vector.words))->MinTime(0.1);
+        benchmark::RegisterBenchmark(name.c_str(), BM_TryParseArgs, Words(vector.words));
     }
     for (const bench::ArgumentVector& vector : bench::failing_vectors()) {
         const std::string name = "BM_TryParseArgsFailing/" + std::string(vector.name);
@@ -215,8 +238,8 @@ void register_benchmarks() {
     }
     benchmark::RegisterBenchmark("BM_BuildCommand", BM_BuildCommand);
     benchmark::RegisterBenchmark("BM_ParseReusedTreeAll", BM_ParseReusedTreeAll);
-    benchmark::RegisterBenchmark("BM_Render/Poll", BM_Render, largest_poll());
-    benchmark::RegisterBenchmark("BM_Render/NewAlarm", BM_Render, largest_new_alarm());
+    benchmark::RegisterBenchmark("BM_Render/Poll", BM_Render, &largest_poll);
+    benchmark::RegisterBenchmark("BM_Render/NewAlarm", BM_Render, &largest_new_alarm);
     benchmark::RegisterBenchmark("BM_TrailingList", BM_TrailingList)
         ->RangeMultiplier(10)
         ->Range(1'000, 100'000)
@@ -227,6 +250,13 @@ void register_benchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--glibc_malloc_defaults") {
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    } else {
+        keep_freed_memory();
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (!outcomes_hold()) return 1;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -51,6 +53,15 @@ std::string seed_text(std::string_view program, const std::vector<std::string_vi
     return text;
 }
 
+// 16 hexadecimal digits of the FNV-1a hash of `bytes`.
+std::string content_name(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
+}
+
 bool write_file(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -72,8 +83,10 @@ int write_seeds(const std::filesystem::path& dir) {
         ok = write_file(dir / ("suite_" + std::string(vector.name)), seed_text("kiv", vector.words)) && ok;
         ++count;
     }
-    for (std::size_t i = 0; i < kiv_vectors::hostile_rows.size(); ++i) {
-        ok = write_file(dir / ("hostile_" + std::to_string(i)), seed_text("kiv", kiv_vectors::hostile_rows[i].words)) && ok;
+    for (const kiv_vectors::HostileRow& row : kiv_vectors::hostile_rows) {
+        // Named by content, so that a row added to the table adds one file and renames none.
+        const std::string seed = seed_text("kiv", row.words);
+        ok = write_file(dir / ("hostile_" + content_name(seed)), seed) && ok;
         ++count;
     }
     for (std::size_t i = 0; i < extra_vectors.size(); ++i) {
@@ -139,9 +152,10 @@ int check_dictionary(const std::filesystem::path& file) {
     collect_words(kiv::build_command(), grammar);
     std::vector<std::string> missing;
     std::ranges::set_difference(grammar, entries, std::back_inserter(missing));
-    for (const std::string& word : missing)
-        std::cerr << "kiv_fuzz_prep: " << file.string() << " lacks \"" << (word == std::string(1, '\0') ? "\\x00" : word)
-                  << "\"\n";
+    for (const std::string& word : missing) {
+        const std::string shown = word == std::string(1, '\0') ? "\\x00" : word;
+        std::cerr << "kiv_fuzz_prep: " << file.string() << " lacks \"" << shown << "\"\n";
+    }
     if (!missing.empty()) return 1;
     std::cout << "kiv_fuzz_prep: " << file.string() << " names all " << grammar.size() << " words of the grammar\n";
     return 0;

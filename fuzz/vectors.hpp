@@ -96,6 +96,7 @@ inline const std::vector<HostileRow> hostile_rows = {
     // ... in an option name.
     {{"send", "target", "--defer\xff"}, UnknownArgument},
     {{"send", "target", "-\xff"}, UnknownArgument},
+#ifndef _WIN32
     // A path keeps its bytes; the rendering writes the invalid ones as \xHH.
     {{"new-alarm", "me", "5m", "--message-file", "\xff\xfe"},
      R"(NewAlarm { self_id: "me", time_spec: "5m", message_file: Some("\xFF\xFE"), message: [] })"},
@@ -103,6 +104,18 @@ inline const std::vector<HostileRow> hostile_rows = {
      R"(NewAlarm { self_id: "me", time_spec: "5m", message_file: Some("/tmp/a\xE9b/\xC3"), message: ["hi"] })"},
     {{"new-alarm", "--message-file", "caf\xc3\xa9\x80", "me", "5m"},
      R"(NewAlarm { self_id: "me", time_spec: "5m", message_file: Some("café\x80"), message: [] })"},
+    {{"new-alarm", "me", "5m", "--message-file", "\xed\xa0\x80"},
+     R"(NewAlarm { self_id: "me", time_spec: "5m", message_file: Some("\xED\xA0\x80"), message: [] })"},
+#else
+    // A Windows path is UTF-16: a byte that starts no character becomes U+FFFD (printable), and
+    // an encoded surrogate a lone surrogate, written \u{d800}.
+    {{"new-alarm", "me", "5m", "--message-file", "\xff\xfe"},
+     "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"\xef\xbf\xbd\xef\xbf\xbd\"), message: [] }"},
+    {{"new-alarm", "--message-file", "caf\xc3\xa9\x80", "me", "5m"},
+     "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"caf\xc3\xa9\xef\xbf\xbd\"), message: [] }"},
+    {{"new-alarm", "me", "5m", "--message-file", "\xed\xa0\x80"},
+     R"(NewAlarm { self_id: "me", time_spec: "5m", message_file: Some("\u{d800}"), message: [] })"},
+#endif
 
     // An empty word in each position.
     {{""}, InvalidSubcommand},
@@ -118,14 +131,14 @@ inline const std::vector<HostileRow> hostile_rows = {
     {{"live", "pulse-wait", ""}, InvalidValue},
     {{"_psyche-wrapper", "me", "1", "", "name"}, InvalidValue},
     {{"new-alarm", "me", "5m", "--message-file", ""}, InvalidValue},
-    {{"live", "amend-signoff", "", "", ""}, R"(AmendSignoff { self_id: "", message: ["", ""] })"},
-    {{"live", "signoff", "me", "-m", ""}, R"(Signoff { id: "me", has_psyche: None, message: Some("") })"},
-    {{"live", "context-save", "me", "--", ""}, R"(ContextSave { self_id: "me", summary: [""] })"},
+    {{"live", "amend-signoff", "", "", ""}, R"(Live { command: AmendSignoff { self_id: "", message: ["", ""] } })"},
+    {{"live", "signoff", "me", "-m", ""}, R"(Live { command: Signoff { id: "me", has_psyche: None, message: Some("") } })"},
+    {{"live", "context-save", "me", "--", ""}, R"(Live { command: ContextSave { self_id: "me", summary: [""] } })"},
 
     // A word holding a NUL: kept in a value (and rendered \0), never a name.
     {{"send", "a\0b"sv}, R"(Send { target: "a\0b", from: None, reply_to: None, deferred: false })"},
     {{"send", "\0"sv, "\0\0"sv}, R"(Send { target: "\0", from: Some("\0\0"), reply_to: None, deferred: false })"},
-    {{"live", "amend-signoff", "me", "x\0"sv, "\0y"sv}, R"(AmendSignoff { self_id: "me", message: ["x\0", "\0y"] })"},
+    {{"live", "amend-signoff", "me", "x\0"sv, "\0y"sv}, R"(Live { command: AmendSignoff { self_id: "me", message: ["x\0", "\0y"] } })"},
     {{"new-alarm", "me", "5m", "--message-file", "a\0b"sv},
      R"(NewAlarm { self_id: "me", time_spec: "5m", message_file: Some("a\0b"), message: [] })"},
     {{"send\0"sv, "target"}, InvalidSubcommand},
@@ -158,11 +171,11 @@ inline const std::vector<HostileRow> hostile_rows = {
     {{"send", "target", "--reply-to", "--"}, NoValue},
     {{"send", "target", "--reply-to=--"}, R"(Send { target: "target", from: None, reply_to: Some("--"), deferred: false })"},
     {{"poll", "myid", "--timeout", "-"}, InvalidValue},
-    {{"live", "signoff", "me", "-m", "-"}, R"(Signoff { id: "me", has_psyche: None, message: Some("-") })"},
-    {{"live", "signoff", "me", "-m--"}, R"(Signoff { id: "me", has_psyche: None, message: Some("--") })"},
+    {{"live", "signoff", "me", "-m", "-"}, R"(Live { command: Signoff { id: "me", has_psyche: None, message: Some("-") } })"},
+    {{"live", "signoff", "me", "-m--"}, R"(Live { command: Signoff { id: "me", has_psyche: None, message: Some("--") } })"},
     {{"live", "signoff", "me", "-m", "--"}, NoValue},
-    {{"live", "amend-signoff", "me", "--", "--", "-"}, R"(AmendSignoff { self_id: "me", message: ["--", "-"] })"},
-    {{"live", "amend-signoff", "me", "x", "--", "--all"}, R"(AmendSignoff { self_id: "me", message: ["x", "--", "--all"] })"},
+    {{"live", "amend-signoff", "me", "--", "--", "-"}, R"(Live { command: AmendSignoff { self_id: "me", message: ["--", "-"] } })"},
+    {{"live", "amend-signoff", "me", "x", "--", "--all"}, R"(Live { command: AmendSignoff { self_id: "me", message: ["x", "--", "--all"] } })"},
     {{"new-alarm", "me", "--", "5m", "--message-file", "f"},
      R"(NewAlarm { self_id: "me", time_spec: "5m", message_file: None, message: ["--message-file", "f"] })"},
     {{"new-alarm", "me", "5m", "--message-file", "-", "-"},
@@ -183,10 +196,13 @@ inline const std::vector<HostileRow> hostile_rows = {
     {{"send", "target", "--=target"}, UnknownArgument},
     {{"send", "target", "--reply-to="}, R"(Send { target: "target", from: None, reply_to: Some(""), deferred: false })"},
     {{"--="}, UnknownArgument},
-    {{"--help="}, UnknownArgument},
-    {{"--version=1"}, UnknownArgument},
-    {{"live", "signoff", "me", "-m="}, R"(Signoff { id: "me", has_psyche: None, message: Some("") })"},
-    {{"live", "signoff", "me", "-m=a=b"}, R"(Signoff { id: "me", has_psyche: None, message: Some("a=b") })"},
+    {{"--help="}, UnexpectedValue},
+    {{"--version=1"}, UnexpectedValue},
+    {{"-h="}, UnexpectedValue},
+    {{"live", "start", "id", "-h=x"}, UnexpectedValue},
+    {{"-V=1"}, UnexpectedValue},
+    {{"live", "signoff", "me", "-m="}, R"(Live { command: Signoff { id: "me", has_psyche: None, message: Some("") } })"},
+    {{"live", "signoff", "me", "-m=a=b"}, R"(Live { command: Signoff { id: "me", has_psyche: None, message: Some("a=b") } })"},
     {{"live", "signoff", "me", "--message=", "-m="}, ArgumentConflict},
     {{"new-alarm", "me", "5m", "--message-file="}, InvalidValue},
     {{"new-alarm", "me", "5m", "--message-file=="},

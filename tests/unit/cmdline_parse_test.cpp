@@ -101,6 +101,8 @@ TEST(CmdlineParse, UndeclaredOptions) {
         {{"exec", "3", "-z", "ls"}, "unknown argument: unexpected argument '-z' found | tip: to pass '-z' as a value, use '-- -z'"},
         // Bytes that are not UTF-8 never reach a message.
         {{"--\xff"}, "unknown argument: unexpected argument '--\xef\xbf\xbd' found | tip: to pass '--\xef\xbf\xbd' as a value, use '-- --\xef\xbf\xbd'"},
+        // Nor do control characters: a word cannot move the terminal's cursor or colour it.
+        {{"--a\x1b[2J\n"}, "unknown argument: unexpected argument '--a\\u{1b}[2J\\n' found | tip: to pass '--a\\u{1b}[2J\\n' as a value, use '-- --a\\u{1b}[2J\\n'"},
         // -V and --version belong to the root only.
         {{"send", "bob", "-V"}, "unknown argument: unexpected argument '-V' found | tip: to pass '-V' as a value, use '-- -V'"},
         {{"send", "bob", "--version"}, "unknown argument: unexpected argument '--version' found | tip: to pass '--version' as a value, use '-- --version'"},

@@ -17,7 +17,8 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <latch>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr std::size_t thread_count = 4;  // more than the cores of a small machine: threads interleave
-constexpr std::size_t iterations = 20;   // passes over the whole list, per thread
+constexpr std::size_t iterations = 40;   // passes over the whole list, per thread
 
 struct Job {
     std::vector<std::string_view> argv;
@@ -60,12 +61,33 @@ std::vector<Job> all_jobs() {
     return jobs;
 }
 
+// Holds every thread until the last one has arrived. A mutex and a condition variable rather
+// than std::latch, whose waiting occasionally never wakes under the MinGW runtime.
+class StartGate {
+public:
+    explicit StartGate(std::size_t count) : waiting_(count) {}
+
+    void arrive_and_wait() {
+        std::unique_lock lock(mutex_);
+        if (--waiting_ == 0) {
+            open_.notify_all();
+            return;
+        }
+        open_.wait(lock, [this] { return waiting_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable open_;
+    std::size_t waiting_;
+};
+
 // Runs `work(thread_index)` on every thread, all released at once; returns each thread's
 // complaints, in thread order.
 std::vector<std::vector<std::string>> run_threads(
     const std::function<void(std::size_t, std::vector<std::string>&)>& work) {
     std::vector<std::vector<std::string>> complaints(thread_count);
-    std::latch start(static_cast<std::ptrdiff_t>(thread_count));
+    StartGate start(thread_count);
     {
         std::vector<std::jthread> threads;
         for (std::size_t t = 0; t < thread_count; ++t) {
@@ -87,7 +109,9 @@ void expect_no_complaints(const std::vector<std::vector<std::string>>& complaint
         SCOPED_TRACE("thread " + std::to_string(t));
         EXPECT_EQ(complaints[t].size(), 0u);
         // The first few are enough to see the fault.
-        for (std::size_t i = 0; i < std::min<std::size_t>(complaints[t].size(), 3); ++i) ADD_FAILURE() << complaints[t][i];
+        for (std::size_t i = 0; i < std::min<std::size_t>(complaints[t].size(), 3); ++i) {
+            ADD_FAILURE() << complaints[t][i];
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <ostream>
@@ -40,30 +41,49 @@ std::string command_line(const std::vector<std::string_view>& words) {
     return line;
 }
 
-// The properties every result has, whatever the words: a success is one non-empty line; a
-// failure is a non-empty, valid UTF-8 text ("error: ..." unless it displays help or version)
-// whose status is 0 exactly for a display that was asked for.
+// A text for a failure message, cut short: some results hold a megabyte.
+std::string clipped(std::string text) {
+    if (text.size() > 2000) text = text.substr(0, 2000) + "... (" + std::to_string(text.size()) + " bytes)";
+    return text;
+}
+
+// The properties every result has, whatever the words: a success is one non-empty line of
+// valid UTF-8; a failure is a non-empty text of valid UTF-8, "error: ..." unless it displays
+// help or version, whose status is 0 exactly for a display that was asked for.
 void check_well_formed(const kiv::Result<kiv::Cli>& result) {
     if (result) {
         const kiv::Cli& cli = result.value();
         const std::string line = cli.command ? kiv::render(*cli.command) : std::string("None");
         EXPECT_FALSE(line.empty());
-        EXPECT_EQ(line.find_first_of("\n\r"), std::string::npos) << line;
+        EXPECT_EQ(line.find_first_of("\n\r"), std::string::npos) << clipped(line);
+        EXPECT_TRUE(unicode::is_valid_utf8(line)) << clipped(shown(line));
         return;
     }
     const cmdline::Error& error = result.error();
     const std::string text = error.render();
     EXPECT_FALSE(text.empty());
-    EXPECT_TRUE(unicode::is_valid_utf8(text)) << shown(text);
+    EXPECT_TRUE(unicode::is_valid_utf8(text)) << clipped(shown(text));
     const bool asked_for = error.kind() == DisplayHelp || error.kind() == DisplayVersion;
     const bool display = asked_for || error.kind() == DisplayHelpOnMissingArgumentOrSubcommand;
-    if (!display) EXPECT_TRUE(text.starts_with("error: ")) << text;
-    EXPECT_EQ(error.exit_code(), asked_for ? 0 : 2) << text;
+    if (!display) {
+        EXPECT_TRUE(text.starts_with("error: ")) << clipped(text);
+    }
+    EXPECT_EQ(error.exit_code(), asked_for ? 0 : 2) << clipped(text);
 }
 
+// What a result shows, cut short.
 std::string result_text(const kiv::Result<kiv::Cli>& result) {
-    if (!result) return result.error().render();
-    return result.value().command ? kiv::render(*result.value().command) : std::string("None");
+    if (!result) return clipped(result.error().render());
+    return clipped(result.value().command ? kiv::render(*result.value().command) : std::string("None"));
+}
+
+// Equal texts; when they differ, only the place where they part is shown.
+void expect_same_text(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return;
+    const std::size_t at = static_cast<std::size_t>(std::ranges::mismatch(actual, expected).in1 - actual.begin());
+    ADD_FAILURE() << "texts of " << actual.size() << " and " << expected.size() << " bytes part at byte " << at
+                  << ":\n  actual:   ..." << shown(actual.substr(at, 80)) << "\n  expected: ..."
+                  << shown(expected.substr(at, 80));
 }
 
 void check_expected(const kiv::Result<kiv::Cli>& result, const std::variant<std::string_view, cmdline::ErrorKind>& expected) {
@@ -71,7 +91,7 @@ void check_expected(const kiv::Result<kiv::Cli>& result, const std::variant<std:
     if (const auto* rendering = std::get_if<std::string_view>(&expected)) {
         ASSERT_TRUE(result.has_value()) << "failed:\n" << result_text(result);
         ASSERT_TRUE(result.value().command.has_value());
-        EXPECT_EQ(kiv::render(*result.value().command), *rendering);
+        expect_same_text(kiv::render(*result.value().command), std::string(*rendering));
         return;
     }
     const cmdline::ErrorKind kind = std::get<cmdline::ErrorKind>(expected);
@@ -179,12 +199,17 @@ TEST(HostileInput, OneMegabyteWord) {
 
     check_expected(parse_words({"send", text}),
                    "Send { target: \"" + text + "\", from: None, reply_to: None, deferred: false }");
+#ifdef _WIN32
+    const std::string_view shown_byte = "\xef\xbf\xbd";  // a Windows path is UTF-16: U+FFFD
+#else
+    const std::string_view shown_byte = "\\xFF";
+#endif
     std::string escaped;
-    for (std::size_t i = 0; i < megabyte; ++i) escaped += "\\xFF";
+    for (std::size_t i = 0; i < megabyte; ++i) escaped += shown_byte;
     check_expected(parse_words({"new-alarm", "me", "5m", "--message-file", bytes}),
                    "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"" + escaped + "\"), message: [] }");
     check_expected(parse_words({"live", "amend-signoff", "me", "short", text}),
-                   "AmendSignoff { self_id: \"me\", message: [\"short\", \"" + text + "\"] }");
+                   "Live { command: AmendSignoff { self_id: \"me\", message: [\"short\", \"" + text + "\"] } }");
 
     const struct {
         std::vector<std::string_view> words;
@@ -221,8 +246,8 @@ TEST(HostileInput, HundredThousandWords) {
     for (std::size_t i = 0; i < count; ++i) numbered[i] = "w" + std::to_string(i);
 
     {
-        const kiv::Result<kiv::Cli> result =
-            parse_words(words_of({"live", "amend-signoff", "me"}, count, [&](std::size_t i) -> std::string_view { return numbered[i]; }));
+        const auto nth = [&](std::size_t i) -> std::string_view { return numbered[i]; };
+        const kiv::Result<kiv::Cli> result = parse_words(words_of({"live", "amend-signoff", "me"}, count, nth));
         check_well_formed(result);
         ASSERT_TRUE(result.has_value()) << result_text(result);
         const auto& live = std::get<kiv::Commands::Live>(*result.value().command);
@@ -232,16 +257,17 @@ TEST(HostileInput, HundredThousandWords) {
     }
     {
         // Options and "--" inside the list are values too.
-        const kiv::Result<kiv::Cli> result = parse_words(words_of({"new-alarm", "me", "5m", "first"}, count, [](std::size_t i) {
-            return i % 3 == 0 ? std::string_view("--") : i % 3 == 1 ? std::string_view("-") : std::string_view("--message-file");
-        }));
+        const auto dashes = [](std::size_t i) -> std::string_view {
+            return i % 3 == 0 ? "--" : i % 3 == 1 ? "-" : "--message-file";
+        };
+        const kiv::Result<kiv::Cli> result = parse_words(words_of({"new-alarm", "me", "5m", "first"}, count, dashes));
         check_well_formed(result);
         ASSERT_TRUE(result.has_value()) << result_text(result);
         const auto& alarm = std::get<kiv::Commands::NewAlarm>(*result.value().command);
         EXPECT_EQ(alarm.message_file, std::nullopt);
-        ASSERT_EQ(alarm.message.size(), count + 1);
-        EXPECT_EQ(alarm.message[1], "--");
-        EXPECT_EQ(alarm.message[count], "-");
+        std::vector<std::string> expected{"first"};
+        for (std::size_t i = 0; i < count; ++i) expected.emplace_back(dashes(i));
+        EXPECT_EQ(alarm.message, expected);
     }
 
     const struct {
@@ -252,7 +278,9 @@ TEST(HostileInput, HundredThousandWords) {
         {"words too many", words_of({"send"}, count, [](std::size_t) { return "x"; }), UnknownArgument},
         {"\"--\" after \"--\"", words_of({"send"}, count, [](std::size_t) { return "--"; }), UnknownArgument},
         {"a flag again and again", words_of({"stop"}, count, [](std::size_t) { return "--all"; }), ArgumentConflict},
-        {"help for help for ...", words_of({"help"}, count, [](std::size_t) { return "help"; }), InvalidSubcommand},
+        {"help about help ...", words_of({"help"}, count, [](std::size_t) { return "help"; }), DisplayHelp},
+        {"help about start start ...", words_of({"help", "live"}, count, [](std::size_t) { return "start"; }),
+         InvalidSubcommand},
         {"live in live", words_of({}, count, [](std::size_t) { return "live"; }), InvalidSubcommand},
         {"empty words", words_of({"setup"}, count, [](std::size_t) { return ""; }), UnknownArgument},
         {"undeclared options", words_of({"whoami"}, count, [](std::size_t) { return "-x"; }), UnknownArgument},

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Windows x86-64: installs what is missing (the MinGW-w64 cross compiler, Wine, GoogleTest's
+# sources), cross-builds everything with the windows preset and runs every test under Wine.
+# Extra arguments go to ctest, e.g. -R '^kiv\.' or --verbose. Prints how long each step took.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+started=$SECONDS
+step_started=$SECONDS
+timings=()
+step_done() {
+  timings+=("$1 $((SECONDS - step_started))s")
+  step_started=$SECONDS
+}
+
+packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine googletest)
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+step_done packages
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j2
+step_done build
+
+# Wine without a display and quietly, in the prefix the toolchain file gives every test
+# (inside the build folder). One server runs for the whole of ctest, started here with its
+# output away from ctest's pipes; without it every test would start and stop a server of its
+# own (seconds each), and that server would inherit the test's output pipe. wineboot creates
+# the prefix on the first run (some seconds) and finds it ready afterwards.
+prefix=$(sed -n 's/^KIV_WINE_PREFIX:PATH=//p' build/windows/CMakeCache.txt)
+[ -n "$prefix" ] || { echo "windows.sh: the windows preset found no Wine (apt-get install wine64 wine)" >&2; exit 1; }
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+unset DISPLAY
+mkdir -p "$WINEPREFIX"
+# `wineserver -p` fails while a server runs: first stop one left by an earlier run.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w
+wineserver -p </dev/null >/dev/null 2>&1
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+wineboot -i </dev/null >/dev/null 2>&1
+step_done wine
+
+status=0
+ctest --preset windows -j2 "$@" || status=$?
+step_done tests
+
+timings+=("total $((SECONDS - started))s")
+echo "windows: ${timings[*]}"
+exit "$status"
