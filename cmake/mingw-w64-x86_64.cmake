@@ -21,10 +21,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # libgcc, libstdc++ and libwinpthread go into each executable.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# -O2 rather than -O3 for Release: at -O3 this compiler reports a false -Wrestrict in
-# libstdc++'s own string concatenation (GCC bug 105651, fixed in later releases).
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags for Release builds")
-
 # Wine runs the .exe files for ctest, for test discovery and for the front-end checks. The
 # environment is set here so that every run uses the same prefix inside the build folder,
 # quietly and without a display; scripts/windows.sh starts the prefix's server before the

@@ -26,39 +26,39 @@ constexpr ArgGroup group_of(std::string_view variant_name, std::initializer_list
 }
 
 // messaging.cpp
-Command setup(std::pmr::memory_resource* memory);
-Command poll(std::pmr::memory_resource* memory);
-Command send(std::pmr::memory_resource* memory);
-Command ring(std::pmr::memory_resource* memory);
-Command list(std::pmr::memory_resource* memory);
-Command whoami(std::pmr::memory_resource* memory);
-Command stop(std::pmr::memory_resource* memory);
-Command reply(std::pmr::memory_resource* memory);
+void setup(Command& parent);
+void poll(Command& parent);
+void send(Command& parent);
+void ring(Command& parent);
+void list(Command& parent);
+void whoami(Command& parent);
+void stop(Command& parent);
+void reply(Command& parent);
 
 // session.cpp
-Command cleanup_session(std::pmr::memory_resource* memory);
-Command zft_setup(std::pmr::memory_resource* memory);
-Command reboot(std::pmr::memory_resource* memory);
-Command signoff(std::pmr::memory_resource* memory);
-Command stash(std::pmr::memory_resource* memory);
-Command session_resume(std::pmr::memory_resource* memory);
-Command plugin_session_start(std::pmr::memory_resource* memory);
+void cleanup_session(Command& parent);
+void zft_setup(Command& parent);
+void reboot(Command& parent);
+void signoff(Command& parent);
+void stash(Command& parent);
+void session_resume(Command& parent);
+void plugin_session_start(Command& parent);
 
 // live.cpp: "live" with its subcommands (declare_live_subcommands, in <kiv/command_tree.hpp>).
-Command live(std::pmr::memory_resource* memory);
+void live(Command& parent);
 
 // alarm_hook_internal.cpp
-Command new_alarm(std::pmr::memory_resource* memory);
-Command hook_subagent_start(std::pmr::memory_resource* memory);
-Command hook_subagent_stop(std::pmr::memory_resource* memory);
-Command list_working(std::pmr::memory_resource* memory);
-Command psyche_wrapper(std::pmr::memory_resource* memory);
-Command spine_wrapper(std::pmr::memory_resource* memory);
-Command touch_wrapper(std::pmr::memory_resource* memory);
-Command hook_check(std::pmr::memory_resource* memory);
-Command hook_idle(std::pmr::memory_resource* memory);
-Command hook_prompt(std::pmr::memory_resource* memory);
-Command doctor(std::pmr::memory_resource* memory);
-Command echo_commune(std::pmr::memory_resource* memory);
+void new_alarm(Command& parent);
+void hook_subagent_start(Command& parent);
+void hook_subagent_stop(Command& parent);
+void list_working(Command& parent);
+void psyche_wrapper(Command& parent);
+void spine_wrapper(Command& parent);
+void touch_wrapper(Command& parent);
+void hook_check(Command& parent);
+void hook_idle(Command& parent);
+void hook_prompt(Command& parent);
+void doctor(Command& parent);
+void echo_commune(Command& parent);
 
 }  // namespace kiv::grammar

@@ -49,8 +49,7 @@ std::optional<ParseError> take(cmdline::Matches& matches, std::string_view, Live
 }
 
 template <class Variant>
-Result<Variant> extract_variant(cmdline::Matches& matches) {
-    Variant value{};
+std::optional<ParseError> extract_variant(cmdline::Matches& matches, Variant& value) {
     std::optional<ParseError> failure;
     // The first field that fails ends the extraction.
     std::apply(
@@ -58,16 +57,14 @@ Result<Variant> extract_variant(cmdline::Matches& matches) {
             (void)(((failure = take(matches, field.name, value.*(field.member))), !failure) && ...);
         },
         Variant::fields());
-    if (failure) return std::move(*failure);
-    return value;
+    return failure;
 }
 
 template <class Set, std::size_t I>
 Result<Set> extract_alternative(cmdline::Matches& matches) {
-    Result<std::variant_alternative_t<I, typename Set::variant>> value =
-        extract_variant<std::variant_alternative_t<I, typename Set::variant>>(matches);
-    if (!value) return std::move(value).error();
-    return Set(std::in_place_index<I>, std::move(value).value());
+    std::variant_alternative_t<I, typename Set::variant> value{};
+    if (std::optional<ParseError> failure = extract_variant(matches, value)) return std::move(*failure);
+    return Set(std::in_place_index<I>, std::move(value));
 }
 
 // The variant whose command name is the chosen subcommand's, filled from its own Matches.

@@ -14,21 +14,26 @@ namespace {
 // arena makes that one allocation instead of one per container.
 constexpr std::size_t tree_arena_bytes = 64 * 1024;
 
+// Builds the tree inside `arena` and never runs its destructor: all of the tree lives in the
+// arena, which releases it at once when it goes.
+const cmdline::Command& tree_in(std::pmr::monotonic_buffer_resource& arena) {
+    void* place = arena.allocate(sizeof(cmdline::Command), alignof(cmdline::Command));
+    return *::new (place) cmdline::Command(build_command(&arena));
+}
+
 }  // namespace
 
 Result<Cli> Cli::try_parse_args(std::span<const std::string_view> args) {
     std::variant<cmdline::Matches, cmdline::Error> parsed = [&] {
         std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
-        const cmdline::Command tree = build_command(&arena);
-        return cmdline::parse(tree, args);
+        return cmdline::parse(tree_in(arena), args);
     }();  // the tree and its arena are gone here
     if (auto* error = std::get_if<cmdline::Error>(&parsed)) return std::move(*error);
 
     Result<Cli> cli = from_matches(std::get<cmdline::Matches>(parsed));
     if (!cli) {
         std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
-        const cmdline::Command tree = build_command(&arena);
-        cli.error().complete(tree);
+        cli.error().complete(tree_in(arena));
     }
     return cli;
 }

@@ -18,6 +18,11 @@ Command& Command::arg(const Arg& arg) {
     return *this;
 }
 
+Command& Command::args(std::initializer_list<Arg> declared) {
+    args_.insert(args_.end(), declared);
+    return *this;
+}
+
 Command& Command::group(const ArgGroup& group) {
     groups_.push_back(group);
     return *this;
@@ -26,6 +31,10 @@ Command& Command::group(const ArgGroup& group) {
 Command& Command::subcommand(Command&& child) {
     subcommands_.push_back(std::move(child));
     return *this;
+}
+
+Command& Command::add_subcommand(std::string_view name) {
+    return subcommands_.emplace_back(name, memory());
 }
 
 Command& Command::reserve(std::size_t args, std::size_t subcommands) {

@@ -14,7 +14,7 @@ namespace cmdline {
 
 class ArgGroup {
 public:
-    static constexpr std::size_t max_members = 16;
+    static constexpr std::size_t max_members = 8;
 
     constexpr explicit ArgGroup(std::string_view id) noexcept : id_(id) {}
 

@@ -5,6 +5,7 @@
 #include <cmdline/arg.hpp>
 #include <cmdline/arg_group.hpp>
 
+#include <initializer_list>
 #include <memory_resource>
 #include <span>
 #include <string_view>
@@ -29,9 +30,11 @@ public:
     Command& subcommand_required(bool on = true) noexcept { subcommand_required_ = on; return *this; }
 
     Command& arg(const Arg& arg);
+    Command& args(std::initializer_list<Arg> declared);
     Command& group(const ArgGroup& group);
     // Appended after the subcommands already added; help lists them in this order.
     Command& subcommand(Command&& child);
+    Command& add_subcommand(std::string_view name);
     // Sizes the containers once when the counts are known up front.
     Command& reserve(std::size_t args, std::size_t subcommands);
 
