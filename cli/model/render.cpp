@@ -1,6 +1,7 @@
 #include <kiv/render.hpp>
 
 #include <unicode/properties.hpp>
+#include <unicode/utf16.hpp>
 #include <unicode/utf8.hpp>
 
 #include <charconv>
@@ -97,17 +98,12 @@ void render_into(std::string& out, std::uint32_t number) { append_number(out, nu
 void render_into(std::string& out, const std::filesystem::path& path) {
 #ifdef _WIN32
     // UTF-16 units: pairs become one character, a lone surrogate is written as its value.
-    const std::wstring& units = path.native();
+    const std::wstring_view units = path.native();
     out += '"';
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        char32_t c = static_cast<char16_t>(units[i]);
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size()) {
-            const char32_t low = static_cast<char16_t>(units[i + 1]);
-            if (low >= 0xDC00 && low < 0xE000) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
-            }
-        }
+    for (std::size_t i = 0; i < units.size();) {
+        const unicode::DecodedUnit decoded = unicode::decode_utf16(units, i);
+        const char32_t c = decoded.code_point;
+        i += decoded.length;
         if (c >= 0xD800 && c < 0xE000) {
             append_code_point_escape(out, c);
             continue;

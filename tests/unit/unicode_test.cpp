@@ -1,6 +1,7 @@
 // Our headers and ICU's share the unicode/ directory name; ours end in .hpp, ICU's in .h.
 #include <unicode/properties.hpp>
 #include <unicode/uchar.h>
+#include <unicode/utf16.hpp>
 #include <unicode/utf8.hpp>
 
 #include <gtest/gtest.h>
@@ -219,3 +220,28 @@ TEST(Utf8, EveryScalarValueRoundTrips) {
 }
 
 }  // namespace
+
+// UTF-16 walking keeps what pairs with nothing, so a Windows path keeps naming its file.
+TEST(Utf16, PairsJoinAndLoneSurrogatesStayThemselves) {
+    struct Row {
+        std::u16string units;
+        std::size_t pos;
+        char32_t code_point;
+        std::size_t length;
+    };
+    const Row rows[] = {
+        {u"a", 0, U'a', 1},
+        {u"\u00e9", 0, 0xE9, 1},
+        {u"\xd83d\xde00", 0, 0x1F600, 2},  // a pair
+        {u"\xd83d\xde00", 1, 0xDE00, 1},   // starting inside the pair: the low half alone
+        {u"\xd800", 0, 0xD800, 1},         // a high surrogate at the end
+        {u"\xd800x", 0, 0xD800, 1},        // a high surrogate before a non-surrogate
+        {u"\xdc00\xd800", 0, 0xDC00, 1},   // low before high is no pair
+        {u"\xdbff\xdfff", 0, 0x10FFFF, 2},
+    };
+    for (const Row& row : rows) {
+        const unicode::DecodedUnit decoded = unicode::decode_utf16(std::u16string_view(row.units), row.pos);
+        EXPECT_EQ(decoded.code_point, row.code_point) << std::hex << static_cast<unsigned>(row.code_point);
+        EXPECT_EQ(decoded.length, row.length) << std::hex << static_cast<unsigned>(row.code_point);
+    }
+}

@@ -7,6 +7,8 @@
 // text argument, which must be valid UTF-8, is refused. U+FFFD in its place would make a
 // path that names another file and a text that is silently different.
 
+#include <unicode/utf16.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -18,15 +20,10 @@ std::string utf8_from_utf16(std::basic_string_view<Unit> units) {
     static_assert(sizeof(Unit) == 2, "UTF-16 units");
     std::string out;
     out.reserve(units.size());
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        char32_t c = static_cast<char16_t>(units[i]);
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size()) {
-            const char32_t low = static_cast<char16_t>(units[i + 1]);
-            if (low >= 0xDC00 && low < 0xE000) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
-            }
-        }
+    for (std::size_t i = 0; i < units.size();) {
+        const unicode::DecodedUnit decoded = unicode::decode_utf16(units, i);
+        const char32_t c = decoded.code_point;
+        i += decoded.length;
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x800) {
