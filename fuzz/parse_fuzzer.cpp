@@ -10,6 +10,8 @@
 //   - the same vector parsed twice, the second time from copies of the words, gives the same
 //     result.
 
+#include "parse_outcome.hpp"
+
 #include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
 #include <kiv/render.hpp>
@@ -47,17 +49,7 @@ std::vector<std::string_view> split_words(std::string_view input) {
     std::abort();
 }
 
-// The whole observable result: the rendering of a success, or the kind, status and text of a
-// failure.
-std::string outcome(const kiv::Result<kiv::Cli>& result) {
-    if (result) {
-        const kiv::Cli& cli = result.value();
-        return "ok " + (cli.command ? kiv::render(*cli.command) : std::string("None"));
-    }
-    const kiv::ParseError& error = result.error();
-    return std::string(cmdline::to_string(error.kind())) + " " + std::to_string(error.exit_code()) + " " +
-           error.render();
-}
+using kiv_vectors::outcome;
 
 // The variant name of the command called `name` in Set (Commands or LiveCommands).
 template <class Set>

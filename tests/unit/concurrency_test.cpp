@@ -6,6 +6,7 @@
 
 #include "case_support.hpp"
 #include "suite.hpp"
+#include "parse_outcome.hpp"
 #include "vectors.hpp"
 
 #include <kiv/cli.hpp>
@@ -34,17 +35,7 @@ struct Job {
     std::string expected;  // the single-threaded outcome
 };
 
-// The whole observable result: the rendering of a success, or the kind, status and text of a
-// failure.
-std::string outcome(const kiv::Result<kiv::Cli>& result) {
-    if (result) {
-        const kiv::Cli& cli = result.value();
-        return "ok " + (cli.command ? kiv::render(*cli.command) : std::string("None"));
-    }
-    const kiv::ParseError& error = result.error();
-    return std::string(cmdline::to_string(error.kind())) + " " + std::to_string(error.exit_code()) + " " +
-           error.render();
-}
+using kiv_vectors::outcome;
 
 std::vector<std::string_view> with_program(const std::vector<std::string_view>& words) {
     std::vector<std::string_view> argv{"kiv"};
