@@ -5,7 +5,6 @@
 #include <unicode/utf8.hpp>
 
 #include <charconv>
-#include <tuple>
 
 namespace kiv {
 
@@ -65,24 +64,6 @@ void append_number(std::string& out, std::uint64_t number) {
     out.append(digits, result.ptr);
 }
 
-template <class Variant>
-void render_variant(std::string& out, const Variant& value) {
-    out += Variant::variant_name;
-    constexpr auto fields = Variant::fields();
-    if constexpr (std::tuple_size_v<decltype(fields)> > 0) {
-        out += " { ";
-        bool first = true;
-        std::apply(
-            [&](const auto&... field) {
-                ((out += first ? "" : ", ", first = false, out += field.name, out += ": ",
-                  render_into(out, value.*(field.member))),
-                 ...);
-            },
-            fields);
-        out += " }";
-    }
-}
-
 }  // namespace
 
 void render_into(std::string& out, std::string_view text) { append_quoted_bytes(out, text); }
@@ -125,14 +106,6 @@ void render_into(std::string& out, const std::vector<std::string>& list) {
         append_quoted_bytes(out, list[i]);
     }
     out += ']';
-}
-
-void render_into(std::string& out, const LiveCommands& command) {
-    std::visit([&](const auto& variant) { render_variant(out, variant); }, command);
-}
-
-void render_into(std::string& out, const Commands& command) {
-    std::visit([&](const auto& variant) { render_variant(out, variant); }, command);
 }
 
 }  // namespace kiv

@@ -20,7 +20,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -51,6 +50,48 @@ constexpr Shape shape_of() {
     else static_assert(sizeof(T) == 0, "a field type the grammar cannot fill");
 }
 
+// A variant as plain data: the templates below only describe, and every check runs on the
+// description, once, instead of once per variant type.
+struct FieldModel {
+    std::string_view name;
+    Shape shape;
+};
+
+struct VariantModel {
+    std::string_view variant_name;
+    std::string_view command_name;
+    bool holds_live_command = false;  // "live": its one field is the chosen live command
+    std::vector<FieldModel> fields;
+};
+
+template <class Variant>
+VariantModel model_of() {
+    VariantModel model{Variant::variant_name, Variant::command_name, false, {}};
+    Variant::fields([&](const auto& field) {
+        using T = typename std::remove_cvref_t<decltype(field)>::type;
+        if constexpr (std::is_same_v<T, kiv::LiveCommands>) model.holds_live_command = true;
+        else model.fields.push_back({field.name, shape_of<T>()});
+        return true;
+    });
+    return model;
+}
+
+template <class Set, std::size_t... I>
+std::vector<VariantModel> models_of(std::index_sequence<I...>) {
+    return {model_of<std::variant_alternative_t<I, typename Set::variant>>()...};
+}
+
+template <class Set>
+std::vector<VariantModel> models_of() {
+    return models_of<Set>(std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
+}
+
+std::vector<std::string_view> command_names(const std::vector<VariantModel>& models) {
+    std::vector<std::string_view> names;
+    for (const VariantModel& model : models) names.push_back(model.command_name);
+    return names;
+}
+
 std::string upper(std::string_view id) {
     std::string out(id);
     std::ranges::transform(out, out.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
@@ -63,17 +104,12 @@ std::string hyphenated(std::string_view id) {
     return out;
 }
 
-template <class Variant>
-std::vector<std::string_view> field_names() {
-    return std::apply([](const auto&... field) { return std::vector<std::string_view>{field.name...}; },
-                      Variant::fields());
-}
-
-void check_argument(const cmdline::Arg& arg, std::string_view field, const Shape& shape, bool last) {
-    SCOPED_TRACE(std::string("argument ") + std::string(field));
-    EXPECT_EQ(arg.id(), field);
+void check_argument(const cmdline::Arg& arg, const FieldModel& field, bool last) {
+    SCOPED_TRACE(std::string("argument ") + std::string(field.name));
+    const Shape& shape = field.shape;
+    EXPECT_EQ(arg.id(), field.name);
     EXPECT_EQ(cmdline::to_string(arg.get_value_type()), cmdline::to_string(shape.type));
-    EXPECT_EQ(arg.get_value_name(), upper(field));
+    EXPECT_EQ(arg.get_value_name(), upper(field.name));
     EXPECT_EQ(arg.is_flag(), shape.flag);
     EXPECT_EQ(arg.is_trailing(), shape.list);
     if (shape.list) {
@@ -84,7 +120,7 @@ void check_argument(const cmdline::Arg& arg, std::string_view field, const Shape
         EXPECT_FALSE(arg.is_positional());
     }
     if (!arg.get_long_name().empty()) {
-        EXPECT_EQ(arg.get_long_name(), hyphenated(field));
+        EXPECT_EQ(arg.get_long_name(), hyphenated(field.name));
     }
     if (shape.optional) {
         EXPECT_FALSE(arg.is_required());
@@ -95,9 +131,9 @@ void check_argument(const cmdline::Arg& arg, std::string_view field, const Shape
 }
 
 // The arguments and the group of a command against its variant's fields.
-template <class Variant>
-void check_arguments(const cmdline::Command& command) {
-    const std::vector<std::string_view> names = field_names<Variant>();
+void check_arguments(const cmdline::Command& command, const VariantModel& model) {
+    std::vector<std::string_view> names;
+    for (const FieldModel& field : model.fields) names.push_back(field.name);
 
     std::vector<std::string_view> arg_ids;
     for (const cmdline::Arg& arg : command.args()) arg_ids.push_back(arg.id());
@@ -109,47 +145,30 @@ void check_arguments(const cmdline::Command& command) {
     }
     ASSERT_EQ(command.groups().size(), 1u);
     const cmdline::ArgGroup& group = command.groups().front();
-    EXPECT_EQ(group.id(), Variant::variant_name);
+    EXPECT_EQ(group.id(), model.variant_name);
     EXPECT_EQ(std::vector<std::string_view>(group.members().begin(), group.members().end()), names);
     EXPECT_TRUE(group.is_multiple());
     EXPECT_FALSE(group.is_required());
 
     if (arg_ids != names) return;
-    std::size_t index = 0;
-    std::apply(
-        [&](const auto&... field) {
-            ((check_argument(command.args()[index], field.name,
-                             shape_of<typename std::remove_cvref_t<decltype(field)>::type>(),
-                             index + 1 == names.size()),
-              ++index),
-             ...);
-        },
-        Variant::fields());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        check_argument(command.args()[i], model.fields[i], i + 1 == names.size());
 }
 
-template <class Variant>
-void check_command(const cmdline::Command& command) {
-    SCOPED_TRACE(std::string("command ") + std::string(Variant::command_name));
-    EXPECT_EQ(command.name(), Variant::command_name);
-    if constexpr (std::is_same_v<Variant, kiv::Commands::Live>) {
+void check_command(const cmdline::Command& command, const VariantModel& model) {
+    SCOPED_TRACE(std::string("command ") + std::string(model.command_name));
+    EXPECT_EQ(command.name(), model.command_name);
+    if (model.holds_live_command) {
         // "live" carries its subcommand, not arguments: no arguments, a group with no members.
+        EXPECT_EQ(model.variant_name, "Live");
+        EXPECT_TRUE(model.fields.empty());
         EXPECT_TRUE(command.args().empty());
         ASSERT_EQ(command.groups().size(), 1u);
         EXPECT_EQ(command.groups().front().id(), "Live");
         EXPECT_TRUE(command.groups().front().members().empty());
     } else {
-        check_arguments<Variant>(command);
+        check_arguments(command, model);
     }
-}
-
-template <class Set, std::size_t... I>
-std::vector<std::string_view> variant_command_names(std::index_sequence<I...>) {
-    return {std::variant_alternative_t<I, typename Set::variant>::command_name...};
-}
-
-template <class Set>
-std::vector<std::string_view> variant_command_names() {
-    return variant_command_names<Set>(std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
 }
 
 std::vector<std::string_view> subcommand_names(const cmdline::Command& command) {
@@ -158,9 +177,9 @@ std::vector<std::string_view> subcommand_names(const cmdline::Command& command) 
     return names;
 }
 
-template <class Set, std::size_t... I>
-void check_commands(const cmdline::Command& parent, std::index_sequence<I...>) {
-    (check_command<std::variant_alternative_t<I, typename Set::variant>>(parent.subcommands()[I]), ...);
+void check_commands(const cmdline::Command& parent, const std::vector<VariantModel>& models) {
+    ASSERT_EQ(subcommand_names(parent), command_names(models));
+    for (std::size_t i = 0; i < models.size(); ++i) check_command(parent.subcommands()[i], models[i]);
 }
 
 const cmdline::Command& live_of(const cmdline::Command& root) {
@@ -171,19 +190,17 @@ const cmdline::Command& live_of(const cmdline::Command& root) {
 
 TEST(GrammarModel, TopLevelCommandsFollowTheModel) {
     const cmdline::Command root = kiv::build_command();
-    const std::vector<std::string_view> names = variant_command_names<kiv::Commands>();
-    ASSERT_EQ(names.size(), 28u);
-    ASSERT_EQ(subcommand_names(root), names);
-    check_commands<kiv::Commands>(root, std::make_index_sequence<28>{});
+    const std::vector<VariantModel> models = models_of<kiv::Commands>();
+    ASSERT_EQ(models.size(), 28u);
+    check_commands(root, models);
 }
 
 TEST(GrammarModel, LiveSubcommandsFollowTheModel) {
     const cmdline::Command root = kiv::build_command();
     const cmdline::Command& live = live_of(root);
-    const std::vector<std::string_view> names = variant_command_names<kiv::LiveCommands>();
-    ASSERT_EQ(names.size(), 13u);
-    ASSERT_EQ(subcommand_names(live), names);
-    check_commands<kiv::LiveCommands>(live, std::make_index_sequence<13>{});
+    const std::vector<VariantModel> models = models_of<kiv::LiveCommands>();
+    ASSERT_EQ(models.size(), 13u);
+    check_commands(live, models);
     for (const cmdline::Command& sub : live.subcommands()) EXPECT_FALSE(sub.has_subcommands()) << sub.name();
 }
 
@@ -271,7 +288,7 @@ TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
 }
 
 TEST(GrammarModel, HasSubcommandIsExactlyTheTopLevelNames) {
-    for (std::string_view name : variant_command_names<kiv::Commands>()) EXPECT_TRUE(kiv::has_subcommand(name)) << name;
+    for (std::string_view name : command_names(models_of<kiv::Commands>())) EXPECT_TRUE(kiv::has_subcommand(name)) << name;
     for (std::string_view name : {"deliver", "ask", "help", "", "kiv", "Setup", "setup ", "psyche-wrapper", "start",
                                   "amend-signoff", "list-psyches"})
         EXPECT_FALSE(kiv::has_subcommand(name)) << '"' << name << '"';
@@ -284,7 +301,7 @@ TEST(GrammarModel, DeclareLiveSubcommandsOnlyAppends) {
     kiv::declare_live_subcommands(command);
 
     std::vector<std::string_view> expected{"first"};
-    for (std::string_view name : variant_command_names<kiv::LiveCommands>()) expected.push_back(name);
+    for (std::string_view name : command_names(models_of<kiv::LiveCommands>())) expected.push_back(name);
     EXPECT_EQ(subcommand_names(command), expected);
     EXPECT_EQ(command.get_about(), "kept");
     EXPECT_TRUE(command.args().empty());

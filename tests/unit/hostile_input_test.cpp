@@ -37,7 +37,10 @@ std::string shown(std::string_view word) {
 
 std::string command_line(const std::vector<std::string_view>& words) {
     std::string line = "kiv";
-    for (std::string_view word : words) line += " " + shown(word);
+    for (std::string_view word : words) {
+        line += ' ';
+        line += shown(word);
+    }
     return line;
 }
 
@@ -243,7 +246,7 @@ TEST(HostileInput, HundredThousandWords) {
         return head;
     };
     std::vector<std::string> numbered(count);
-    for (std::size_t i = 0; i < count; ++i) numbered[i] = "w" + std::to_string(i);
+    for (std::size_t i = 0; i < count; ++i) numbered[i] = std::string("w").append(std::to_string(i));
 
     {
         const auto nth = [&](std::size_t i) -> std::string_view { return numbered[i]; };

@@ -2,8 +2,11 @@
 // The parsed command line of kiv: Cli holds one of the top-level Commands; Commands::Live
 // holds one of the LiveCommands. Plain data that owns all its texts and lists.
 //
-// Each variant lists its fields in declaration order and carries a table of them (fields()),
-// which drives the generic rendering and extraction; the variant and command names are
+// Each variant lists its fields in declaration order and carries a table of them, which drives
+// the generic rendering and extraction: fields(each) calls each(Field{name, member pointer})
+// for every field in order and stops at the first call that returns false (it then returns
+// false). A table in this form costs nothing until it is used, so every file that includes
+// the model compiles faster than with a tuple per variant. The variant and command names are
 // static members.
 
 #include <kiv/field.hpp>
@@ -15,7 +18,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -40,7 +42,7 @@ struct Start {
 
     static constexpr std::string_view variant_name = "Start";
     static constexpr std::string_view command_name = "start";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Start::id}, Field{"period", &Start::period}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Start::id}) && each(Field{"period", &Start::period}); }
     friend bool operator==(const Start&, const Start&) = default;
 };
 
@@ -50,14 +52,14 @@ struct Stop {
 
     static constexpr std::string_view variant_name = "Stop";
     static constexpr std::string_view command_name = "stop";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Stop::id}, Field{"all", &Stop::all}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Stop::id}) && each(Field{"all", &Stop::all}); }
     friend bool operator==(const Stop&, const Stop&) = default;
 };
 
 struct List {
     static constexpr std::string_view variant_name = "List";
     static constexpr std::string_view command_name = "list";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const List&, const List&) = default;
 };
 
@@ -66,7 +68,7 @@ struct Commune {
 
     static constexpr std::string_view variant_name = "Commune";
     static constexpr std::string_view command_name = "commune";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"self_id", &Commune::self_id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &Commune::self_id}); }
     friend bool operator==(const Commune&, const Commune&) = default;
 };
 
@@ -75,14 +77,14 @@ struct PulseWait {
 
     static constexpr std::string_view variant_name = "PulseWait";
     static constexpr std::string_view command_name = "pulse-wait";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"seconds", &PulseWait::seconds}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"seconds", &PulseWait::seconds}); }
     friend bool operator==(const PulseWait&, const PulseWait&) = default;
 };
 
 struct ListPsyches {
     static constexpr std::string_view variant_name = "ListPsyches";
     static constexpr std::string_view command_name = "list-psyches";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const ListPsyches&, const ListPsyches&) = default;
 };
 
@@ -92,7 +94,7 @@ struct ContextSave {
 
     static constexpr std::string_view variant_name = "ContextSave";
     static constexpr std::string_view command_name = "context-save";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"self_id", &ContextSave::self_id}, Field{"summary", &ContextSave::summary}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &ContextSave::self_id}) && each(Field{"summary", &ContextSave::summary}); }
     friend bool operator==(const ContextSave&, const ContextSave&) = default;
 };
 
@@ -101,7 +103,7 @@ struct PsycheDownload {
 
     static constexpr std::string_view variant_name = "PsycheDownload";
     static constexpr std::string_view command_name = "psyche-download";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"self_id", &PsycheDownload::self_id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &PsycheDownload::self_id}); }
     friend bool operator==(const PsycheDownload&, const PsycheDownload&) = default;
 };
 
@@ -110,7 +112,7 @@ struct ClearPsyche {
 
     static constexpr std::string_view variant_name = "ClearPsyche";
     static constexpr std::string_view command_name = "clear-psyche";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"self_id", &ClearPsyche::self_id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &ClearPsyche::self_id}); }
     friend bool operator==(const ClearPsyche&, const ClearPsyche&) = default;
 };
 
@@ -120,7 +122,7 @@ struct Revive {
 
     static constexpr std::string_view variant_name = "Revive";
     static constexpr std::string_view command_name = "revive";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Revive::id}, Field{"period", &Revive::period}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Revive::id}) && each(Field{"period", &Revive::period}); }
     friend bool operator==(const Revive&, const Revive&) = default;
 };
 
@@ -129,7 +131,7 @@ struct BootSpine {
 
     static constexpr std::string_view variant_name = "BootSpine";
     static constexpr std::string_view command_name = "boot-spine";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &BootSpine::id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &BootSpine::id}); }
     friend bool operator==(const BootSpine&, const BootSpine&) = default;
 };
 
@@ -140,7 +142,7 @@ struct Signoff {
 
     static constexpr std::string_view variant_name = "Signoff";
     static constexpr std::string_view command_name = "signoff";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Signoff::id}, Field{"has_psyche", &Signoff::has_psyche}, Field{"message", &Signoff::message}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Signoff::id}) && each(Field{"has_psyche", &Signoff::has_psyche}) && each(Field{"message", &Signoff::message}); }
     friend bool operator==(const Signoff&, const Signoff&) = default;
 };
 
@@ -150,7 +152,7 @@ struct AmendSignoff {
 
     static constexpr std::string_view variant_name = "AmendSignoff";
     static constexpr std::string_view command_name = "amend-signoff";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"self_id", &AmendSignoff::self_id}, Field{"message", &AmendSignoff::message}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &AmendSignoff::self_id}) && each(Field{"message", &AmendSignoff::message}); }
     friend bool operator==(const AmendSignoff&, const AmendSignoff&) = default;
 };
 
@@ -172,6 +174,15 @@ struct LiveCommands : std::variant<
     live::Signoff,
     live::AmendSignoff> {
     using variant::variant;
+    // Copying, moving, destroying and comparing visit every alternative: they are compiled
+    // once, in the model's own source, not in every file that holds a command.
+    LiveCommands() = default;
+    LiveCommands(const LiveCommands& other);
+    LiveCommands(LiveCommands&& other) noexcept;
+    LiveCommands& operator=(const LiveCommands& other);
+    LiveCommands& operator=(LiveCommands&& other) noexcept;
+    ~LiveCommands();
+    friend bool operator==(const LiveCommands& a, const LiveCommands& b);
 
     using Start = live::Start;
     using Stop = live::Stop;
@@ -198,7 +209,7 @@ struct Setup {
 
     static constexpr std::string_view variant_name = "Setup";
     static constexpr std::string_view command_name = "setup";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Setup::id}, Field{"mode", &Setup::mode}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Setup::id}) && each(Field{"mode", &Setup::mode}); }
     friend bool operator==(const Setup&, const Setup&) = default;
 };
 
@@ -214,7 +225,7 @@ struct Poll {
 
     static constexpr std::string_view variant_name = "Poll";
     static constexpr std::string_view command_name = "poll";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Poll::id}, Field{"mode", &Poll::mode}, Field{"setup", &Poll::setup}, Field{"live", &Poll::live}, Field{"psyche", &Poll::psyche}, Field{"timeout", &Poll::timeout}, Field{"session_id", &Poll::session_id}, Field{"pulse_interval", &Poll::pulse_interval}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Poll::id}) && each(Field{"mode", &Poll::mode}) && each(Field{"setup", &Poll::setup}) && each(Field{"live", &Poll::live}) && each(Field{"psyche", &Poll::psyche}) && each(Field{"timeout", &Poll::timeout}) && each(Field{"session_id", &Poll::session_id}) && each(Field{"pulse_interval", &Poll::pulse_interval}); }
     friend bool operator==(const Poll&, const Poll&) = default;
 };
 
@@ -226,7 +237,7 @@ struct Send {
 
     static constexpr std::string_view variant_name = "Send";
     static constexpr std::string_view command_name = "send";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"target", &Send::target}, Field{"from", &Send::from}, Field{"reply_to", &Send::reply_to}, Field{"deferred", &Send::deferred}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"target", &Send::target}) && each(Field{"from", &Send::from}) && each(Field{"reply_to", &Send::reply_to}) && each(Field{"deferred", &Send::deferred}); }
     friend bool operator==(const Send&, const Send&) = default;
 };
 
@@ -236,7 +247,7 @@ struct Ring {
 
     static constexpr std::string_view variant_name = "Ring";
     static constexpr std::string_view command_name = "ring";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"target", &Ring::target}, Field{"from", &Ring::from}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"target", &Ring::target}) && each(Field{"from", &Ring::from}); }
     friend bool operator==(const Ring&, const Ring&) = default;
 };
 
@@ -245,14 +256,14 @@ struct List {
 
     static constexpr std::string_view variant_name = "List";
     static constexpr std::string_view command_name = "list";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"online", &List::online}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"online", &List::online}); }
     friend bool operator==(const List&, const List&) = default;
 };
 
 struct Whoami {
     static constexpr std::string_view variant_name = "Whoami";
     static constexpr std::string_view command_name = "whoami";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const Whoami&, const Whoami&) = default;
 };
 
@@ -262,7 +273,7 @@ struct Stop {
 
     static constexpr std::string_view variant_name = "Stop";
     static constexpr std::string_view command_name = "stop";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Stop::id}, Field{"all", &Stop::all}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Stop::id}) && each(Field{"all", &Stop::all}); }
     friend bool operator==(const Stop&, const Stop&) = default;
 };
 
@@ -271,14 +282,14 @@ struct CleanupSession {
 
     static constexpr std::string_view variant_name = "CleanupSession";
     static constexpr std::string_view command_name = "cleanup-session";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"session_id", &CleanupSession::session_id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"session_id", &CleanupSession::session_id}); }
     friend bool operator==(const CleanupSession&, const CleanupSession&) = default;
 };
 
 struct ZftSetup {
     static constexpr std::string_view variant_name = "ZftSetup";
     static constexpr std::string_view command_name = "zft-setup";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const ZftSetup&, const ZftSetup&) = default;
 };
 
@@ -287,7 +298,7 @@ struct Reboot {
 
     static constexpr std::string_view variant_name = "Reboot";
     static constexpr std::string_view command_name = "reboot";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Reboot::id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Reboot::id}); }
     friend bool operator==(const Reboot&, const Reboot&) = default;
 };
 
@@ -297,7 +308,7 @@ struct Signoff {
 
     static constexpr std::string_view variant_name = "Signoff";
     static constexpr std::string_view command_name = "signoff";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Signoff::id}, Field{"has_psyche", &Signoff::has_psyche}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Signoff::id}) && each(Field{"has_psyche", &Signoff::has_psyche}); }
     friend bool operator==(const Signoff&, const Signoff&) = default;
 };
 
@@ -307,7 +318,7 @@ struct Stash {
 
     static constexpr std::string_view variant_name = "Stash";
     static constexpr std::string_view command_name = "stash";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"id", &Stash::id}, Field{"has_psyche", &Stash::has_psyche}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Stash::id}) && each(Field{"has_psyche", &Stash::has_psyche}); }
     friend bool operator==(const Stash&, const Stash&) = default;
 };
 
@@ -317,21 +328,21 @@ struct Reply {
 
     static constexpr std::string_view variant_name = "Reply";
     static constexpr std::string_view command_name = "reply";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"sender", &Reply::sender}, Field{"my_id", &Reply::my_id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"sender", &Reply::sender}) && each(Field{"my_id", &Reply::my_id}); }
     friend bool operator==(const Reply&, const Reply&) = default;
 };
 
 struct SessionResume {
     static constexpr std::string_view variant_name = "SessionResume";
     static constexpr std::string_view command_name = "session-resume";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const SessionResume&, const SessionResume&) = default;
 };
 
 struct PluginSessionStart {
     static constexpr std::string_view variant_name = "PluginSessionStart";
     static constexpr std::string_view command_name = "plugin-session-start";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const PluginSessionStart&, const PluginSessionStart&) = default;
 };
 
@@ -340,7 +351,7 @@ struct Live {
 
     static constexpr std::string_view variant_name = "Live";
     static constexpr std::string_view command_name = "live";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"command", &Live::command}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"command", &Live::command}); }
     friend bool operator==(const Live&, const Live&) = default;
 };
 
@@ -352,21 +363,21 @@ struct NewAlarm {
 
     static constexpr std::string_view variant_name = "NewAlarm";
     static constexpr std::string_view command_name = "new-alarm";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"self_id", &NewAlarm::self_id}, Field{"time_spec", &NewAlarm::time_spec}, Field{"message_file", &NewAlarm::message_file}, Field{"message", &NewAlarm::message}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &NewAlarm::self_id}) && each(Field{"time_spec", &NewAlarm::time_spec}) && each(Field{"message_file", &NewAlarm::message_file}) && each(Field{"message", &NewAlarm::message}); }
     friend bool operator==(const NewAlarm&, const NewAlarm&) = default;
 };
 
 struct HookSubagentStart {
     static constexpr std::string_view variant_name = "HookSubagentStart";
     static constexpr std::string_view command_name = "hook-subagent-start";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const HookSubagentStart&, const HookSubagentStart&) = default;
 };
 
 struct HookSubagentStop {
     static constexpr std::string_view variant_name = "HookSubagentStop";
     static constexpr std::string_view command_name = "hook-subagent-stop";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const HookSubagentStop&, const HookSubagentStop&) = default;
 };
 
@@ -375,7 +386,7 @@ struct ListWorking {
 
     static constexpr std::string_view variant_name = "ListWorking";
     static constexpr std::string_view command_name = "list-working";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"self_id", &ListWorking::self_id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &ListWorking::self_id}); }
     friend bool operator==(const ListWorking&, const ListWorking&) = default;
 };
 
@@ -387,7 +398,7 @@ struct PsycheWrapper {
 
     static constexpr std::string_view variant_name = "PsycheWrapper";
     static constexpr std::string_view command_name = "_psyche-wrapper";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"self_id", &PsycheWrapper::self_id}, Field{"period", &PsycheWrapper::period}, Field{"gen", &PsycheWrapper::gen}, Field{"session_name", &PsycheWrapper::session_name}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &PsycheWrapper::self_id}) && each(Field{"period", &PsycheWrapper::period}) && each(Field{"gen", &PsycheWrapper::gen}) && each(Field{"session_name", &PsycheWrapper::session_name}); }
     friend bool operator==(const PsycheWrapper&, const PsycheWrapper&) = default;
 };
 
@@ -397,7 +408,7 @@ struct SpineWrapper {
 
     static constexpr std::string_view variant_name = "SpineWrapper";
     static constexpr std::string_view command_name = "_spine-wrapper";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"spine_id", &SpineWrapper::spine_id}, Field{"touch_id", &SpineWrapper::touch_id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"spine_id", &SpineWrapper::spine_id}) && each(Field{"touch_id", &SpineWrapper::touch_id}); }
     friend bool operator==(const SpineWrapper&, const SpineWrapper&) = default;
 };
 
@@ -407,28 +418,28 @@ struct TouchWrapper {
 
     static constexpr std::string_view variant_name = "TouchWrapper";
     static constexpr std::string_view command_name = "_touch-wrapper";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"spine_id", &TouchWrapper::spine_id}, Field{"touch_id", &TouchWrapper::touch_id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"spine_id", &TouchWrapper::spine_id}) && each(Field{"touch_id", &TouchWrapper::touch_id}); }
     friend bool operator==(const TouchWrapper&, const TouchWrapper&) = default;
 };
 
 struct HookCheck {
     static constexpr std::string_view variant_name = "HookCheck";
     static constexpr std::string_view command_name = "hook-check";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const HookCheck&, const HookCheck&) = default;
 };
 
 struct HookIdle {
     static constexpr std::string_view variant_name = "HookIdle";
     static constexpr std::string_view command_name = "hook-idle";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const HookIdle&, const HookIdle&) = default;
 };
 
 struct HookPrompt {
     static constexpr std::string_view variant_name = "HookPrompt";
     static constexpr std::string_view command_name = "hook-prompt";
-    static constexpr auto fields() noexcept { return std::tuple{}; }
+    template <class Each> static constexpr bool fields(Each&&) { return true; }
     friend bool operator==(const HookPrompt&, const HookPrompt&) = default;
 };
 
@@ -437,7 +448,7 @@ struct Doctor {
 
     static constexpr std::string_view variant_name = "Doctor";
     static constexpr std::string_view command_name = "doctor";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"fix", &Doctor::fix}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"fix", &Doctor::fix}); }
     friend bool operator==(const Doctor&, const Doctor&) = default;
 };
 
@@ -448,7 +459,7 @@ struct EchoCommune {
 
     static constexpr std::string_view variant_name = "EchoCommune";
     static constexpr std::string_view command_name = "_echo-commune";
-    static constexpr auto fields() noexcept { return std::tuple{Field{"session_uuid", &EchoCommune::session_uuid}, Field{"self_id", &EchoCommune::self_id}, Field{"psyche_id", &EchoCommune::psyche_id}}; }
+    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"session_uuid", &EchoCommune::session_uuid}) && each(Field{"self_id", &EchoCommune::self_id}) && each(Field{"psyche_id", &EchoCommune::psyche_id}); }
     friend bool operator==(const EchoCommune&, const EchoCommune&) = default;
 };
 
@@ -485,6 +496,15 @@ struct Commands : std::variant<
     commands::Doctor,
     commands::EchoCommune> {
     using variant::variant;
+    // Copying, moving, destroying and comparing visit every alternative: they are compiled
+    // once, in the model's own source, not in every file that holds a command.
+    Commands() = default;
+    Commands(const Commands& other);
+    Commands(Commands&& other) noexcept;
+    Commands& operator=(const Commands& other);
+    Commands& operator=(Commands&& other) noexcept;
+    ~Commands();
+    friend bool operator==(const Commands& a, const Commands& b);
 
     using Setup = commands::Setup;
     using Poll = commands::Poll;

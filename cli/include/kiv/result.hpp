@@ -23,6 +23,10 @@ class Result {
 public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Result(cmdline::Error error) : state_(std::in_place_index<1>, std::move(error)) {}
+    // Builds the value where it lives: no temporary T is moved from and destroyed, which for
+    // a variant of many alternatives is code for each of them.
+    template <class... Args>
+    explicit Result(std::in_place_t, Args&&... args) : state_(std::in_place_index<0>, std::forward<Args>(args)...) {}
 
     bool has_value() const noexcept { return state_.index() == 0; }
     explicit operator bool() const noexcept { return has_value(); }
