@@ -1,0 +1,75 @@
+// The wording of the parser's failures and the naming of arguments in them.
+
+#include "display.hpp"
+#include "parser.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cmdline::parsing {
+
+std::vector<std::string_view> path_of(const Frame& frame) {
+    std::vector<std::string_view> path;
+    for (const Frame* f = &frame; f != nullptr; f = f->parent)
+        path.push_back(f->parent == nullptr ? f->bin_name : f->command->name());
+    return {path.rbegin(), path.rend()};
+}
+
+std::string describe(const Arg& arg) {
+    std::string out;
+    if (arg.is_positional()) {
+        out += arg.is_required() ? '<' : '[';
+        out += arg.get_value_name();
+        out += arg.is_required() ? '>' : ']';
+        if (arg.is_trailing()) out += "...";
+        return out;
+    }
+    if (!arg.get_long_name().empty()) {
+        out += "--";
+        out += arg.get_long_name();
+    } else {
+        out += '-';
+        out += arg.get_short_name();
+    }
+    if (!arg.is_flag()) {
+        out += " <";
+        out += arg.get_value_name();
+        out += '>';
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string_view>& path) {
+    std::string out;
+    for (std::string_view name : path) {
+        if (!out.empty()) out += ' ';
+        out += name;
+    }
+    return out;
+}
+
+std::string in_quotes(std::string_view word) {
+    return "'" + display_word(word) + "'";
+}
+
+Error Parser::failure(const Frame& frame, ErrorKind kind, std::string message) const {
+    Error error(kind, std::move(message));
+    const std::vector<std::string_view> path = path_of(frame);
+    error.with_usage(render_usage(*frame.command, path));
+    return error;
+}
+
+Error Parser::display(const Frame& frame, ErrorKind kind) const {
+    const std::vector<std::string_view> path = path_of(frame);
+    return Error(kind, render_help(*frame.command, path));
+}
+
+Error Parser::display_version(const Frame& frame) const {
+    const Frame* root = &frame;
+    while (root->parent != nullptr) root = root->parent;
+    return Error(ErrorKind::DisplayVersion,
+                 std::string(root->bin_name) + " " + std::string(frame.command->get_version()) + "\n");
+}
+
+}  // namespace cmdline::parsing

@@ -1,0 +1,137 @@
+// Options (long, short, bundled, with attached or separate values) and the help subcommand.
+
+#include "display.hpp"
+#include "parser.hpp"
+#include "suggest.hpp"
+
+#include <unicode/utf8.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cmdline::parsing {
+
+Error Parser::unknown_option(const Frame& frame, std::string_view word, std::string_view name) const {
+    Error error = failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
+    std::vector<std::string_view> longs;
+    for (const Arg& arg : frame.command->args())
+        if (!arg.get_long_name().empty()) longs.push_back(arg.get_long_name());
+    longs.push_back("help");
+    if (!frame.command->get_version().empty()) longs.push_back("version");
+    const std::string_view similar = name.empty() ? std::string_view{} : best_suggestion(name, longs);
+    if (!similar.empty()) error.with_tip("a similar argument exists: '--" + std::string(similar) + "'");
+    else error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'");
+    return error;
+}
+
+std::optional<Error> Parser::long_option(const Frame& frame, Matches& matches) {
+    const Command& command = *frame.command;
+    const std::string_view word = words_[next_];
+    std::string_view name = word.substr(2);
+    std::optional<std::string_view> attached;
+    if (const std::size_t eq = name.find('='); eq != std::string_view::npos) {
+        attached = name.substr(eq + 1);
+        name = name.substr(0, eq);
+    }
+    const Arg* arg = name.empty() ? nullptr : command.find_long(name);
+    if (arg == nullptr) {
+        const bool builtin = name == "help" || (name == "version" && !command.get_version().empty());
+        if (builtin && attached)
+            return failure(frame, ErrorKind::UnexpectedValue,
+                           "unexpected value " + in_quotes(*attached) + " for '--" + std::string(name) +
+                               "' found; no more were expected");
+        if (name == "help") return display(frame, ErrorKind::DisplayHelp);
+        if (builtin) return display_version(frame);
+        return unknown_option(frame, word, name);
+    }
+    ++next_;
+    return option_value(frame, *arg, attached, matches);
+}
+
+std::optional<Error> Parser::short_options(const Frame& frame, Matches& matches) {
+    const Command& command = *frame.command;
+    const std::string_view word = words_[next_];
+    ++next_;
+    for (std::size_t j = 1; j < word.size(); ++j) {
+        const char letter = word[j];
+        const Arg* arg = command.find_short(letter);
+        if (arg == nullptr) {
+            const bool builtin = letter == 'h' || (letter == 'V' && !command.get_version().empty());
+            if (builtin && word.substr(j + 1).starts_with('=')) {
+                --next_;
+                return failure(frame, ErrorKind::UnexpectedValue,
+                               "unexpected value " + in_quotes(word.substr(j + 2)) + " for '" +
+                                   (letter == 'h' ? "--help" : "--version") + "' found; no more were expected");
+            }
+            if (letter == 'h') return display(frame, ErrorKind::DisplayHelp);
+            if (builtin) return display_version(frame);
+            const std::size_t length = unicode::decode_utf8(word, j).length;
+            --next_;
+            return unknown_option(frame, "-" + std::string(word.substr(j, length)), {});
+        }
+        std::string_view rest = word.substr(j + 1);
+        if (arg->is_flag()) {
+            if (rest.starts_with('=')) {
+                --next_;
+                return failure(frame, ErrorKind::UnexpectedValue,
+                               "unexpected value " + in_quotes(rest.substr(1)) + " for " + in_quotes(describe(*arg)) +
+                                   " found; no more were expected");
+            }
+            if (auto error = option_value(frame, *arg, std::nullopt, matches)) return error;
+            continue;
+        }
+        if (rest.starts_with('=')) rest.remove_prefix(1);
+        else if (rest.empty()) return option_value(frame, *arg, std::nullopt, matches);
+        return option_value(frame, *arg, rest, matches);
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> Parser::option_value(const Frame& frame, const Arg& arg, std::optional<std::string_view> attached,
+                                          Matches& matches) {
+    if (matches.contains(arg.id()))
+        return failure(frame, ErrorKind::ArgumentConflict,
+                       "the argument " + in_quotes(describe(arg)) + " cannot be used multiple times");
+    if (arg.is_flag()) {
+        if (attached)
+            return failure(frame, ErrorKind::UnexpectedValue,
+                           "unexpected value " + in_quotes(*attached) + " for " + in_quotes(describe(arg)) +
+                               " found; no more were expected");
+        matches.record(arg.id(), ValueType::Bool, Matches::Value{{}, 1});
+        return std::nullopt;
+    }
+    std::string_view value;
+    if (attached) {
+        value = *attached;
+    } else if (next_ < words_.size() && !looks_like_option(words_[next_])) {
+        value = words_[next_++];
+    } else {
+        return failure(frame, ErrorKind::NoValue,
+                       "a value is required for " + in_quotes(describe(arg)) + " but none was supplied");
+    }
+    return record(frame, arg, value, matches);
+}
+
+Error Parser::help_subcommand(const Frame& frame) {
+    ++next_;  // "help"
+    const Command* target = frame.command;
+    std::vector<std::string_view> path = path_of(frame);
+    for (; next_ < words_.size(); ++next_) {
+        const std::string_view word = words_[next_];
+        // "help help" and "help --help" ask for help about help: the help of where we are.
+        if (word == "-h" || word == "--help" || (word == "help" && target->find_subcommand(word) == nullptr))
+            break;
+        const Command* child = target->find_subcommand(word);
+        if (child == nullptr) {
+            Error error(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
+            error.with_usage(render_usage(*target, path));
+            return error;
+        }
+        target = child;
+        path.push_back(child->name());
+    }
+    return Error(ErrorKind::DisplayHelp, render_help(*target, path));
+}
+
+}  // namespace cmdline::parsing
