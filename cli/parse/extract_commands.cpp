@@ -1,25 +1,11 @@
-// The top-level commands and the whole command line from the Matches of the root.
+// The top-level commands from the Matches of the root.
 
 #include "extraction.hpp"
-
-#include <kiv/command_tree.hpp>
-
-#include <optional>
-#include <string_view>
-#include <utility>
 
 namespace kiv {
 
 Result<Commands> Commands::from_matches(cmdline::Matches& matches) {
     return extraction::extract_set<Commands>(matches);
-}
-
-Result<Cli> Cli::from_matches(cmdline::Matches& matches) {
-    const std::optional<std::string_view> name = matches.subcommand_name();
-    if (!name || !has_subcommand(*name)) return Cli{};
-    Result<Commands> command = Commands::from_matches(matches);
-    if (!command) return std::move(command).error();
-    return Cli{std::move(command).value()};
 }
 
 }  // namespace kiv

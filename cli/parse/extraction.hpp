@@ -10,6 +10,8 @@
 #include <cmdline/matches.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,47 +22,24 @@
 namespace kiv::extraction {
 
 // One extraction: the Matches values are taken from, and the failure that ended it, if any.
-// Each take fills one field and returns false when the extraction must stop; the failure is
-// written in the take for the field's type, so a variant's own code is only calls and tests.
 struct Extraction {
     cmdline::Matches& matches;
     std::optional<ParseError> failure;
-
-    bool fail(ParseError error) {
-        failure.emplace(std::move(error));
-        return false;
-    }
-    bool missing(std::string_view id) {
-        return fail(ParseError(cmdline::ErrorKind::MissingRequiredArgument,
-                               "the following required argument was not provided: " + std::string(id)));
-    }
 };
 
-template <class T>
-bool take(Extraction& extraction, std::string_view id, T& field) {
-    std::optional<T> value = extraction.matches.remove_one<T>(id);
-    if (!value) return extraction.missing(id);
-    field = std::move(*value);
-    return true;
-}
-
-template <class T>
-bool take(Extraction& extraction, std::string_view id, std::optional<T>& field) {
-    field = extraction.matches.remove_one<T>(id);
-    return true;
-}
-
-inline bool take(Extraction& extraction, std::string_view id, std::vector<std::string>& field) {
-    if (auto values = extraction.matches.remove_many(id)) field = std::move(*values);
-    return true;
-}
-
-inline bool take(Extraction& extraction, std::string_view, LiveCommands& field) {
-    Result<LiveCommands> live = LiveCommands::from_matches(extraction.matches);
-    if (!live) return extraction.fail(std::move(live).error());
-    field = std::move(live).value();
-    return true;
-}
+// Each take fills one field from the value recorded under `id` and returns false when the
+// extraction must stop, with the failure recorded. There is one take per field type, compiled
+// once (extraction.cpp), so that each variant's own code is only calls and tests.
+bool take(Extraction& extraction, std::string_view id, std::string& field);
+bool take(Extraction& extraction, std::string_view id, bool& field);
+bool take(Extraction& extraction, std::string_view id, std::uint64_t& field);
+bool take(Extraction& extraction, std::string_view id, std::uint32_t& field);
+bool take(Extraction& extraction, std::string_view id, std::optional<std::string>& field);
+bool take(Extraction& extraction, std::string_view id, std::optional<std::uint64_t>& field);
+bool take(Extraction& extraction, std::string_view id, std::optional<std::filesystem::path>& field);
+bool take(Extraction& extraction, std::string_view id, std::vector<std::string>& field);
+// The live command chosen under "live".
+bool take(Extraction& extraction, std::string_view id, LiveCommands& field);
 
 // Makes alternative I the value of `out` and fills it where it lives, field by field: no
 // alternative is built elsewhere and moved in. The first field that fails ends the extraction.
