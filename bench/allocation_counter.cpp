@@ -37,8 +37,7 @@ void* allocate(std::size_t size, std::align_val_t alignment) {
     }
 }
 
-template <class... Extra>
-void* allocate_nothrow(std::size_t size, Extra... extra) noexcept {
+template <class... Extra> void* allocate_nothrow(std::size_t size, Extra... extra) noexcept {
     try {
         return allocate(size, extra...);
     } catch (...) {

@@ -92,8 +92,8 @@ int write_seeds(const std::filesystem::path& dir) {
     for (std::size_t i = 0; i < extra_vectors.size(); ++i) {
         const std::vector<std::string_view>& vector = extra_vectors[i];
         ok = write_file(dir / ("extra_" + std::to_string(i)),
-                        seed_text(vector.front(), std::vector<std::string_view>(vector.begin() + 1, vector.end()))) &&
-             ok;
+                        seed_text(vector.front(), std::vector<std::string_view>(vector.begin() + 1, vector.end())))
+             && ok;
         ++count;
     }
     std::cout << "kiv_fuzz_prep: " << count << " seeds in " << dir.string() << '\n';
@@ -115,8 +115,8 @@ std::optional<std::string> dictionary_entry(std::string_view line) {
         }
         const char escaped = line[++i];
         unsigned byte = 0;
-        if (escaped == 'x' && i + 2 < line.size() &&
-            std::from_chars(line.data() + i + 1, line.data() + i + 3, byte, 16).ptr == line.data() + i + 3) {
+        if (escaped == 'x' && i + 2 < line.size()
+            && std::from_chars(line.data() + i + 1, line.data() + i + 3, byte, 16).ptr == line.data() + i + 3) {
             value += static_cast<char>(byte);
             i += 2;
         } else {
@@ -157,7 +157,8 @@ int check_dictionary(const std::filesystem::path& file) {
         std::cerr << "kiv_fuzz_prep: " << file.string() << " lacks \"" << shown << "\"\n";
     }
     if (!missing.empty()) return 1;
-    std::cout << "kiv_fuzz_prep: " << file.string() << " names all " << grammar.size() << " words of the grammar\n";
+    std::cout << "kiv_fuzz_prep: " << file.string() << " names all " << grammar.size()
+              << " words of the grammar\n";
     return 0;
 }
 

@@ -52,15 +52,15 @@ std::vector<std::string_view> split_words(std::string_view input) {
 using kiv_vectors::outcome;
 
 // The variant name of the command called `name` in Set (Commands or LiveCommands).
-template <class Set>
-std::string_view variant_name_of(std::string_view name) {
+template <class Set> std::string_view variant_name_of(std::string_view name) {
     std::string_view found;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (void)((std::variant_alternative_t<I, typename Set::variant>::command_name == name
                     ? (found = std::variant_alternative_t<I, typename Set::variant>::variant_name, true)
-                    : false) ||
-               ...);
-    }(std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
+                    : false)
+               || ...);
+    }
+    (std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
     return found;
 }
 
@@ -79,7 +79,8 @@ std::string expected_start(const std::vector<std::string_view>& words) {
 void check_success(const kiv::Cli& cli, const std::vector<std::string_view>& words) {
     const std::string line = cli.command ? kiv::render(*cli.command) : std::string("None");
     if (line.empty()) wrong_result("a success renders to nothing", line);
-    if (line.find_first_of("\n\r") != std::string::npos) wrong_result("a success renders to more than one line", line);
+    if (line.find_first_of("\n\r") != std::string::npos)
+        wrong_result("a success renders to more than one line", line);
     if (!unicode::is_valid_utf8(line)) wrong_result("a success renders to invalid UTF-8", line);
     const std::string start = expected_start(words);
     // The variant name is followed by " {" or ends the line (a command without fields).
@@ -107,15 +108,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> words = split_words(input);
 
     const kiv::Result<kiv::Cli> first = kiv::Cli::try_parse_args(words);
-    if (first) check_success(first.value(), words);
-    else check_failure(first.error());
+    if (first)
+        check_success(first.value(), words);
+    else
+        check_failure(first.error());
 
     const std::vector<std::string> copies(words.begin(), words.end());
     const kiv::Result<kiv::Cli> second = kiv::Cli::try_parse_args(copies);
     const std::string first_outcome = outcome(first);
     const std::string second_outcome = outcome(second);
-    if (first.has_value() != second.has_value()) wrong_result("a second parse disagrees on success", second_outcome);
-    if (first && !(first.value() == second.value())) wrong_result("a second parse gives another value", second_outcome);
+    if (first.has_value() != second.has_value())
+        wrong_result("a second parse disagrees on success", second_outcome);
+    if (first && !(first.value() == second.value()))
+        wrong_result("a second parse gives another value", second_outcome);
     if (first_outcome != second_outcome)
         wrong_result("a second parse gives another result", first_outcome + "\n---\n" + second_outcome);
     return 0;

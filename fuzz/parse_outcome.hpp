@@ -15,8 +15,8 @@ inline std::string outcome(const kiv::Result<kiv::Cli>& result) {
         return "ok " + (cli.command ? kiv::render(*cli.command) : std::string("None"));
     }
     const kiv::ParseError& error = result.error();
-    return std::string(cmdline::to_string(error.kind())) + " " + std::to_string(error.exit_code()) + " " +
-           error.render();
+    return std::string(cmdline::to_string(error.kind())) + " " + std::to_string(error.exit_code()) + " "
+           + error.render();
 }
 
 }  // namespace kiv_vectors

@@ -13,15 +13,16 @@ void new_alarm(Command& parent) {
         .args({Arg("self_id").value_name("SELF_ID").required(true),
                Arg("time_spec").value_name("TIME_SPEC").required(true),
                Arg("message_file")
-                 .long_name("message-file")
-                 .value_name("MESSAGE_FILE")
-                 .value_type(ValueType::Path)
-                 .help("Optional path to a file whose contents are used as the alarm body. Takes "
-                       "precedence over stdin when set. Positional message args still win over both "
-                       "(MSYS-safe transports, D-14)"),
+                   .long_name("message-file")
+                   .value_name("MESSAGE_FILE")
+                   .value_type(ValueType::Path)
+                   .help("Optional path to a file whose contents are used as the alarm body. Takes "
+                         "precedence over stdin when set. Positional message args still win over both "
+                         "(MSYS-safe transports, D-14)"),
                Arg("message").value_name("MESSAGE").trailing()})
-        .about("Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
-               "relocated under $KIV because the Self listener owns firing. See Phase 18.7)")
+        .about(
+            "Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
+            "relocated under $KIV because the Self listener owns firing. See Phase 18.7)")
         .no_long_about();
 }
 
@@ -93,11 +94,8 @@ void hook_prompt(Command& parent) {
 void doctor(Command& parent) {
     Command& cmd = parent.add_subcommand("doctor");
     cmd.group(group_of("Doctor", {"fix"}))
-        .args({Arg("fix")
-                 .long_name("fix")
-                 .value_name("FIX")
-                 .flag()
-                 .help("Auto-fix issues (clean stale perches, registry entries)")})
+        .args({Arg("fix").long_name("fix").value_name("FIX").flag().help(
+            "Auto-fix issues (clean stale perches, registry entries)")})
         .about("Run diagnostic checks on kiv/qor health")
         .no_long_about();
 }

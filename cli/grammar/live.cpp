@@ -27,8 +27,7 @@ void start(Command& parent) {
 void stop(Command& parent) {
     Command& cmd = parent.add_subcommand("stop");
     cmd.group(group_of("Stop", {"id", "all"}))
-        .args({Arg("id").value_name("ID"),
-               Arg("all").long_name("all").value_name("ALL").flag()})
+        .args({Arg("id").value_name("ID"), Arg("all").long_name("all").value_name("ALL").flag()})
         .about("Stop a live agent or all live agents")
         .no_long_about();
 }
@@ -63,8 +62,8 @@ void list_psyches(Command& parent) {
 void context_save(Command& parent) {
     Command& cmd = parent.add_subcommand("context-save");
     cmd.group(group_of("ContextSave", {"self_id", "summary"}))
-        .args({Arg("self_id").value_name("SELF_ID").required(true),
-               Arg("summary").value_name("SUMMARY").trailing()})
+        .args(
+            {Arg("self_id").value_name("SELF_ID").required(true), Arg("summary").value_name("SUMMARY").trailing()})
         .about("Save context for a live agent")
         .no_long_about();
 }
@@ -106,13 +105,9 @@ void boot_spine(Command& parent) {
 void signoff(Command& parent) {
     Command& cmd = parent.add_subcommand("signoff");
     cmd.group(group_of("Signoff", {"id", "has_psyche", "message"}))
-        .args({Arg("id").value_name("ID").required(true),
-               Arg("has_psyche").value_name("HAS_PSYCHE"),
-               Arg("message")
-                 .long_name("message")
-                 .short_name('m')
-                 .value_name("MESSAGE")
-                 .help("Optional final commune message bundled with signoff")})
+        .args({Arg("id").value_name("ID").required(true), Arg("has_psyche").value_name("HAS_PSYCHE"),
+               Arg("message").long_name("message").short_name('m').value_name("MESSAGE").help(
+                   "Optional final commune message bundled with signoff")})
         .about("Graceful signoff with INIT_SIGNOFF")
         .no_long_about();
 }
@@ -121,8 +116,8 @@ void signoff(Command& parent) {
 void amend_signoff(Command& parent) {
     Command& cmd = parent.add_subcommand("amend-signoff");
     cmd.group(group_of("AmendSignoff", {"self_id", "message"}))
-        .args({Arg("self_id").value_name("SELF_ID").required(true),
-               Arg("message").value_name("MESSAGE").trailing()})
+        .args(
+            {Arg("self_id").value_name("SELF_ID").required(true), Arg("message").value_name("MESSAGE").trailing()})
         .about("Amend Psyche context after signoff with additional notes")
         .no_long_about();
 }
@@ -132,10 +127,19 @@ void amend_signoff(Command& parent) {
 
 cmdline::Command& declare_live_subcommands(cmdline::Command& live) {
     live.reserve(0, live.subcommands().size() + 13);
-    under_live::start(live); under_live::stop(live); under_live::list(live); under_live::commune(live);
-    under_live::pulse_wait(live); under_live::list_psyches(live); under_live::context_save(live);
-    under_live::psyche_download(live); under_live::clear_psyche(live); under_live::revive(live);
-    under_live::boot_spine(live); under_live::signoff(live); under_live::amend_signoff(live);
+    under_live::start(live);
+    under_live::stop(live);
+    under_live::list(live);
+    under_live::commune(live);
+    under_live::pulse_wait(live);
+    under_live::list_psyches(live);
+    under_live::context_save(live);
+    under_live::psyche_download(live);
+    under_live::clear_psyche(live);
+    under_live::revive(live);
+    under_live::boot_spine(live);
+    under_live::signoff(live);
+    under_live::amend_signoff(live);
     return live;
 }
 

@@ -30,8 +30,7 @@ void reboot(Command& parent) {
 void signoff(Command& parent) {
     Command& cmd = parent.add_subcommand("signoff");
     cmd.group(group_of("Signoff", {"id", "has_psyche"}))
-        .args({Arg("id").value_name("ID").required(true),
-               Arg("has_psyche").value_name("HAS_PSYCHE")})
+        .args({Arg("id").value_name("ID").required(true), Arg("has_psyche").value_name("HAS_PSYCHE")})
         .about("Deprecated: use `live signoff` instead")
         .no_long_about()
         .hidden();
@@ -41,8 +40,7 @@ void signoff(Command& parent) {
 void stash(Command& parent) {
     Command& cmd = parent.add_subcommand("stash");
     cmd.group(group_of("Stash", {"id", "has_psyche"}))
-        .args({Arg("id").value_name("ID").required(true),
-               Arg("has_psyche").value_name("HAS_PSYCHE")})
+        .args({Arg("id").value_name("ID").required(true), Arg("has_psyche").value_name("HAS_PSYCHE")})
         .about("Deprecated: use signoff instead")
         .no_long_about()
         .hidden();

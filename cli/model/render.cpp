@@ -42,8 +42,10 @@ void append_char(std::string& out, char32_t c, std::string_view encoded) {
         case U'\0': out += "\\0"; return;
         default: break;
     }
-    if (!unicode::is_printable(c) || unicode::is_grapheme_extend(c)) append_code_point_escape(out, c);
-    else out += encoded;
+    if (!unicode::is_printable(c) || unicode::is_grapheme_extend(c))
+        append_code_point_escape(out, c);
+    else
+        out += encoded;
 }
 
 // UTF-8 bytes; a byte that starts no valid sequence is written \xHH.
@@ -51,8 +53,10 @@ void append_quoted_bytes(std::string& out, std::string_view bytes) {
     out += '"';
     for (std::size_t i = 0; i < bytes.size();) {
         const unicode::Decoded d = unicode::decode_utf8(bytes, i);
-        if (d.valid) append_char(out, d.code_point, bytes.substr(i, d.length));
-        else append_byte_escape(out, static_cast<unsigned char>(bytes[i]));
+        if (d.valid)
+            append_char(out, d.code_point, bytes.substr(i, d.length));
+        else
+            append_byte_escape(out, static_cast<unsigned char>(bytes[i]));
         i += d.length;
     }
     out += '"';

@@ -8,8 +8,7 @@
 
 namespace kiv {
 
-template <class Variant>
-void render_variant(std::string& out, const Variant& value) {
+template <class Variant> void render_variant(std::string& out, const Variant& value) {
     out += Variant::variant_name;
     bool first = true;
     Variant::fields([&](const auto& field) {

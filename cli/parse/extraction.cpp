@@ -20,18 +20,17 @@ bool fail(Extraction& extraction, ParseError error) {
 }
 
 // A field that must have a value: a missing one ends the extraction.
-template <class T>
-bool take_required(Extraction& extraction, std::string_view id, T& field) {
+template <class T> bool take_required(Extraction& extraction, std::string_view id, T& field) {
     std::optional<T> value = extraction.matches.remove_one<T>(id);
     if (!value)
-        return fail(extraction, ParseError(cmdline::ErrorKind::MissingRequiredArgument,
-                                           "the following required argument was not provided: " + std::string(id)));
+        return fail(extraction,
+                    ParseError(cmdline::ErrorKind::MissingRequiredArgument,
+                               "the following required argument was not provided: " + std::string(id)));
     field = std::move(*value);
     return true;
 }
 
-template <class T>
-bool take_optional(Extraction& extraction, std::string_view id, std::optional<T>& field) {
+template <class T> bool take_optional(Extraction& extraction, std::string_view id, std::optional<T>& field) {
     field = extraction.matches.remove_one<T>(id);
     return true;
 }

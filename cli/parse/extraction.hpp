@@ -43,8 +43,7 @@ bool take(Extraction& extraction, std::string_view id, LiveCommands& field);
 
 // Makes alternative I the value of `out` and fills it where it lives, field by field: no
 // alternative is built elsewhere and moved in. The first field that fails ends the extraction.
-template <class Set, std::size_t I>
-bool extract_alternative(Extraction& extraction, Set& out) {
+template <class Set, std::size_t I> bool extract_alternative(Extraction& extraction, Set& out) {
     using Variant = std::variant_alternative_t<I, typename Set::variant>;
     Variant& value = out.template emplace<I>();
     return Variant::fields([&](const auto& field) { return take(extraction, field.name, value.*(field.member)); });
@@ -54,7 +53,8 @@ template <class Set, std::size_t... I>
 Result<Set> extract_set(cmdline::Matches& matches, std::index_sequence<I...>) {
     std::optional<std::pair<std::string_view, cmdline::Matches>> chosen = matches.remove_subcommand();
     if (!chosen)
-        return ParseError(cmdline::ErrorKind::MissingSubcommand, "a subcommand is required but one was not provided");
+        return ParseError(cmdline::ErrorKind::MissingSubcommand,
+                          "a subcommand is required but one was not provided");
     using Extractor = bool (*)(Extraction&, Set&);
     static constexpr std::pair<std::string_view, Extractor> by_name[] = {
         {std::variant_alternative_t<I, typename Set::variant>::command_name, &extract_alternative<Set, I>}...};
@@ -69,8 +69,7 @@ Result<Set> extract_set(cmdline::Matches& matches, std::index_sequence<I...>) {
                       "the subcommand '" + std::string(chosen->first) + "' wasn't recognized");
 }
 
-template <class Set>
-Result<Set> extract_set(cmdline::Matches& matches) {
+template <class Set> Result<Set> extract_set(cmdline::Matches& matches) {
     return extract_set<Set>(matches, std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
 }
 

@@ -47,10 +47,9 @@ constexpr std::array<std::string_view, 28> top_level_names{
 
 // The names must follow the model's variants one for one, or extraction would reject a
 // command that parsed.
-template <std::size_t... I>
-constexpr bool names_follow_model(std::index_sequence<I...>) {
-    return sizeof...(I) == top_level_names.size() &&
-           ((top_level_names[I] == std::variant_alternative_t<I, Commands::variant>::command_name) && ...);
+template <std::size_t... I> constexpr bool names_follow_model(std::index_sequence<I...>) {
+    return sizeof...(I) == top_level_names.size()
+           && ((top_level_names[I] == std::variant_alternative_t<I, Commands::variant>::command_name) && ...);
 }
 static_assert(names_follow_model(std::make_index_sequence<std::variant_size_v<Commands::variant>>{}));
 

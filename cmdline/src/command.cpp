@@ -33,9 +33,7 @@ Command& Command::subcommand(Command&& child) {
     return *this;
 }
 
-Command& Command::add_subcommand(std::string_view name) {
-    return subcommands_.emplace_back(name, memory());
-}
+Command& Command::add_subcommand(std::string_view name) { return subcommands_.emplace_back(name, memory()); }
 
 Command& Command::reserve(std::size_t args, std::size_t subcommands) {
     args_.reserve(args);
@@ -46,8 +44,7 @@ Command& Command::reserve(std::size_t args, std::size_t subcommands) {
 const Command* Command::find_subcommand(std::string_view word) const noexcept {
     for (const Command& child : subcommands_) {
         if (child.name_ == word) return &child;
-        if (std::find(child.aliases_.begin(), child.aliases_.end(), word) != child.aliases_.end())
-            return &child;
+        if (std::find(child.aliases_.begin(), child.aliases_.end(), word) != child.aliases_.end()) return &child;
     }
     return nullptr;
 }

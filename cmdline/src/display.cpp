@@ -30,9 +30,12 @@ std::string display_word(std::string_view word) {
     out.reserve(word.size());
     for (std::size_t i = 0; i < word.size();) {
         const unicode::Decoded d = unicode::decode_utf8(word, i);
-        if (!d.valid) unicode::append_utf8(out, 0xFFFD);
-        else if (is_control(d.code_point)) append_escape(out, d.code_point);
-        else out.append(word.substr(i, d.length));
+        if (!d.valid)
+            unicode::append_utf8(out, 0xFFFD);
+        else if (is_control(d.code_point))
+            append_escape(out, d.code_point);
+        else
+            out.append(word.substr(i, d.length));
         i += d.length;
     }
     return out;

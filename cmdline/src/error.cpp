@@ -10,7 +10,8 @@ std::string_view to_string(ErrorKind kind) noexcept {
     switch (kind) {
         case ErrorKind::DisplayHelp: return "display help";
         case ErrorKind::DisplayVersion: return "display version";
-        case ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand: return "display help on missing argument or subcommand";
+        case ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand:
+            return "display help on missing argument or subcommand";
         case ErrorKind::UnknownArgument: return "unknown argument";
         case ErrorKind::InvalidSubcommand: return "invalid subcommand";
         case ErrorKind::InvalidValue: return "invalid value";
@@ -45,8 +46,8 @@ Error& Error::complete(const Command& root) {
 namespace {
 
 bool is_display(ErrorKind kind) noexcept {
-    return kind == ErrorKind::DisplayHelp || kind == ErrorKind::DisplayVersion ||
-           kind == ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand;
+    return kind == ErrorKind::DisplayHelp || kind == ErrorKind::DisplayVersion
+           || kind == ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand;
 }
 
 }  // namespace

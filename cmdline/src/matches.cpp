@@ -18,9 +18,8 @@ std::string_view to_string(ValueType type) noexcept {
 }
 
 TypeMismatch::TypeMismatch(std::string_view id, ValueType recorded, ValueType requested)
-    : std::logic_error("argument '" + std::string(id) + "' was recorded as " +
-                       std::string(to_string(recorded)) + " but taken as " +
-                       std::string(to_string(requested))),
+    : std::logic_error("argument '" + std::string(id) + "' was recorded as " + std::string(to_string(recorded))
+                       + " but taken as " + std::string(to_string(requested))),
       id_(id) {}
 
 Matches::~Matches() = default;
@@ -44,8 +43,10 @@ bool Matches::contains(std::string_view id) const noexcept {
 
 void Matches::record(std::string_view id, ValueType type, Value value) {
     if (Entry* entry = find(id)) {
-        if (entry->count == 0) entry->first = value;
-        else entry->more.push_back(value);
+        if (entry->count == 0)
+            entry->first = value;
+        else
+            entry->more.push_back(value);
         ++entry->count;
         return;
     }
@@ -69,36 +70,31 @@ const Matches::Value* Matches::take_single(std::string_view id, ValueType reques
     return &entry->first;
 }
 
-template <>
-std::optional<std::string> Matches::remove_one<std::string>(std::string_view id) {
+template <> std::optional<std::string> Matches::remove_one<std::string>(std::string_view id) {
     const Value* value = take_single(id, ValueType::Text);
     if (value == nullptr) return std::nullopt;
     return std::string(value->text);
 }
 
-template <>
-std::optional<bool> Matches::remove_one<bool>(std::string_view id) {
+template <> std::optional<bool> Matches::remove_one<bool>(std::string_view id) {
     const Value* value = take_single(id, ValueType::Bool);
     if (value == nullptr) return std::nullopt;
     return value->number != 0;
 }
 
-template <>
-std::optional<std::uint64_t> Matches::remove_one<std::uint64_t>(std::string_view id) {
+template <> std::optional<std::uint64_t> Matches::remove_one<std::uint64_t>(std::string_view id) {
     const Value* value = take_single(id, ValueType::U64);
     if (value == nullptr) return std::nullopt;
     return value->number;
 }
 
-template <>
-std::optional<std::uint32_t> Matches::remove_one<std::uint32_t>(std::string_view id) {
+template <> std::optional<std::uint32_t> Matches::remove_one<std::uint32_t>(std::string_view id) {
     const Value* value = take_single(id, ValueType::U32);
     if (value == nullptr) return std::nullopt;
     return static_cast<std::uint32_t>(value->number);
 }
 
-template <>
-std::optional<std::filesystem::path> Matches::remove_one<std::filesystem::path>(std::string_view id) {
+template <> std::optional<std::filesystem::path> Matches::remove_one<std::filesystem::path>(std::string_view id) {
     const Value* value = take_single(id, ValueType::Path);
     if (value == nullptr) return std::nullopt;
     return path_from_bytes(value->text);

@@ -61,7 +61,8 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
                 break;  // the subcommand has taken every remaining word
             }
             if (!command.has_positionals()) {
-                Error error = failure(frame, ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
+                Error error =
+                    failure(frame, ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
                 std::vector<std::string_view> visible;
                 for (const Command& child : command.subcommands())
                     if (!child.is_hidden()) visible.push_back(child.name());
@@ -80,13 +81,16 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
             }
         }
         if (auto error = positional(frame, arg, matches, false)) return error;
-        if (arg != nullptr && arg->is_trailing()) trailing_open = true;
-        else ++positional_index;
+        if (arg != nullptr && arg->is_trailing())
+            trailing_open = true;
+        else
+            ++positional_index;
     }
     return finish(frame, matches);
 }
 
-std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matches& matches, bool after_separator) {
+std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matches& matches,
+                                        bool after_separator) {
     const std::string_view word = words_[next_];
     if (arg == nullptr) {
         // After "--" or inside a trailing list, the word goes to the next free positional.
@@ -100,7 +104,8 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matc
         }
     }
     if (arg == nullptr) {
-        Error error = failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
+        Error error =
+            failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
         if (looks_like_option(word) && !after_separator)
             error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'");
         return error;
@@ -114,9 +119,11 @@ std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::str
     const std::optional<Matches::Value> value = convert_value(arg.get_value_type(), word, problem);
     if (!value) {
         if (problem.invalid_utf8)
-            return failure(frame, ErrorKind::InvalidUtf8, "invalid UTF-8 was detected in the value of " + in_quotes(describe(arg)));
+            return failure(frame, ErrorKind::InvalidUtf8,
+                           "invalid UTF-8 was detected in the value of " + in_quotes(describe(arg)));
         return failure(frame, ErrorKind::InvalidValue,
-                       "invalid value " + in_quotes(word) + " for " + in_quotes(describe(arg)) + ": " + std::string(problem.reason));
+                       "invalid value " + in_quotes(word) + " for " + in_quotes(describe(arg)) + ": "
+                           + std::string(problem.reason));
     }
     matches.record(arg.id(), arg.get_value_type(), *value);
     return std::nullopt;
@@ -137,8 +144,9 @@ std::optional<Error> Parser::finish(const Frame& frame, Matches& matches) {
                                           : "the following required arguments were not provided: " + missing);
 
     if (command.is_subcommand_required() && !matches.subcommand_name()) {
-        Error error = failure(frame, ErrorKind::MissingSubcommand,
-                              in_quotes(joined(path_of(frame))) + " requires a subcommand but one was not provided");
+        Error error =
+            failure(frame, ErrorKind::MissingSubcommand,
+                    in_quotes(joined(path_of(frame))) + " requires a subcommand but one was not provided");
         std::string names;
         for (const Command& child : command.subcommands()) {
             if (child.is_hidden()) continue;

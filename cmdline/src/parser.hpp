@@ -29,9 +29,7 @@ struct Frame {
 // The names from the root to the frame's command: the program name first.
 std::vector<std::string_view> path_of(const Frame& frame);
 
-inline bool looks_like_option(std::string_view word) noexcept {
-    return word.size() > 1 && word.front() == '-';
-}
+inline bool looks_like_option(std::string_view word) noexcept { return word.size() > 1 && word.front() == '-'; }
 
 // How an argument is named in messages: --timeout <TIMEOUT>, --deferred, <ID>, [MESSAGE]...
 std::string describe(const Arg& arg);

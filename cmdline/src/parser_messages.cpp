@@ -49,9 +49,7 @@ std::string joined(const std::vector<std::string_view>& path) {
     return out;
 }
 
-std::string in_quotes(std::string_view word) {
-    return "'" + display_word(word) + "'";
-}
+std::string in_quotes(std::string_view word) { return "'" + display_word(word) + "'"; }
 
 Error Parser::failure(const Frame& frame, ErrorKind kind, std::string message) const {
     Error error(kind, std::move(message));

@@ -20,8 +20,10 @@ Error Parser::unknown_option(const Frame& frame, std::string_view word, std::str
     longs.push_back("help");
     if (!frame.command->get_version().empty()) longs.push_back("version");
     const std::string_view similar = name.empty() ? std::string_view{} : best_suggestion(name, longs);
-    if (!similar.empty()) error.with_tip("a similar argument exists: '--" + std::string(similar) + "'");
-    else error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'");
+    if (!similar.empty())
+        error.with_tip("a similar argument exists: '--" + std::string(similar) + "'");
+    else
+        error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'");
     return error;
 }
 
@@ -39,8 +41,8 @@ std::optional<Error> Parser::long_option(const Frame& frame, Matches& matches) {
         const bool builtin = name == "help" || (name == "version" && !command.get_version().empty());
         if (builtin && attached)
             return failure(frame, ErrorKind::UnexpectedValue,
-                           "unexpected value " + in_quotes(*attached) + " for '--" + std::string(name) +
-                               "' found; no more were expected");
+                           "unexpected value " + in_quotes(*attached) + " for '--" + std::string(name)
+                               + "' found; no more were expected");
         if (name == "help") return display(frame, ErrorKind::DisplayHelp);
         if (builtin) return display_version(frame);
         return unknown_option(frame, word, name);
@@ -61,8 +63,8 @@ std::optional<Error> Parser::short_options(const Frame& frame, Matches& matches)
             if (builtin && word.substr(j + 1).starts_with('=')) {
                 --next_;
                 return failure(frame, ErrorKind::UnexpectedValue,
-                               "unexpected value " + in_quotes(word.substr(j + 2)) + " for '" +
-                                   (letter == 'h' ? "--help" : "--version") + "' found; no more were expected");
+                               "unexpected value " + in_quotes(word.substr(j + 2)) + " for '"
+                                   + (letter == 'h' ? "--help" : "--version") + "' found; no more were expected");
             }
             if (letter == 'h') return display(frame, ErrorKind::DisplayHelp);
             if (builtin) return display_version(frame);
@@ -75,29 +77,31 @@ std::optional<Error> Parser::short_options(const Frame& frame, Matches& matches)
             if (rest.starts_with('=')) {
                 --next_;
                 return failure(frame, ErrorKind::UnexpectedValue,
-                               "unexpected value " + in_quotes(rest.substr(1)) + " for " + in_quotes(describe(*arg)) +
-                                   " found; no more were expected");
+                               "unexpected value " + in_quotes(rest.substr(1)) + " for "
+                                   + in_quotes(describe(*arg)) + " found; no more were expected");
             }
             if (auto error = option_value(frame, *arg, std::nullopt, matches)) return error;
             continue;
         }
-        if (rest.starts_with('=')) rest.remove_prefix(1);
-        else if (rest.empty()) return option_value(frame, *arg, std::nullopt, matches);
+        if (rest.starts_with('='))
+            rest.remove_prefix(1);
+        else if (rest.empty())
+            return option_value(frame, *arg, std::nullopt, matches);
         return option_value(frame, *arg, rest, matches);
     }
     return std::nullopt;
 }
 
-std::optional<Error> Parser::option_value(const Frame& frame, const Arg& arg, std::optional<std::string_view> attached,
-                                          Matches& matches) {
+std::optional<Error> Parser::option_value(const Frame& frame, const Arg& arg,
+                                          std::optional<std::string_view> attached, Matches& matches) {
     if (matches.contains(arg.id()))
         return failure(frame, ErrorKind::ArgumentConflict,
                        "the argument " + in_quotes(describe(arg)) + " cannot be used multiple times");
     if (arg.is_flag()) {
         if (attached)
             return failure(frame, ErrorKind::UnexpectedValue,
-                           "unexpected value " + in_quotes(*attached) + " for " + in_quotes(describe(arg)) +
-                               " found; no more were expected");
+                           "unexpected value " + in_quotes(*attached) + " for " + in_quotes(describe(arg))
+                               + " found; no more were expected");
         matches.record(arg.id(), ValueType::Bool, Matches::Value{{}, 1});
         return std::nullopt;
     }

@@ -15,7 +15,9 @@ std::filesystem::path path_from_bytes(std::string_view bytes) {
         auto cont = [&](std::size_t k) {
             return i + k < bytes.size() && (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
         };
-        auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(bytes[i + k]) & 0x3F); };
+        auto at = [&](std::size_t k) {
+            return static_cast<char32_t>(static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        };
         char32_t cp = 0xFFFD;
         std::size_t len = 1;
         if (b0 < 0x80) {
@@ -46,9 +48,7 @@ std::filesystem::path path_from_bytes(std::string_view bytes) {
 
 #else
 
-std::filesystem::path path_from_bytes(std::string_view bytes) {
-    return std::filesystem::path(std::string(bytes));
-}
+std::filesystem::path path_from_bytes(std::string_view bytes) { return std::filesystem::path(std::string(bytes)); }
 
 #endif
 

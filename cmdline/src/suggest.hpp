@@ -11,8 +11,7 @@ double jaro_similarity(std::string_view a, std::string_view b) noexcept;
 
 // The candidate most similar to `word`, if its similarity is above 0.7; empty otherwise.
 // Among equally similar candidates the first wins.
-template <class Candidates>
-std::string_view best_suggestion(std::string_view word, const Candidates& candidates) {
+template <class Candidates> std::string_view best_suggestion(std::string_view word, const Candidates& candidates) {
     std::string_view best;
     double best_score = 0.7;
     for (std::string_view candidate : candidates) {

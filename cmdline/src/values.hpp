@@ -10,8 +10,8 @@
 namespace cmdline {
 
 struct ValueProblem {
-    bool invalid_utf8 = false;   // a text that is not valid UTF-8
-    std::string_view reason;     // why the value was refused
+    bool invalid_utf8 = false;  // a text that is not valid UTF-8
+    std::string_view reason;    // why the value was refused
 };
 
 // The value, or why it was refused. Unsigned numbers are an optional '+' and one or more ASCII

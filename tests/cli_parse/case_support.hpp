@@ -33,8 +33,7 @@ using Argv = std::initializer_list<std::string_view>;
 // The command of a successful parse; a parse failure or a line without a command ends the case.
 kiv::Commands parse_command(Argv argv, Where where);
 
-template <class Variant>
-Variant expect_variant(Argv argv, std::string_view wrong_variant, Where where) {
+template <class Variant> Variant expect_variant(Argv argv, std::string_view wrong_variant, Where where) {
     kiv::Commands command = parse_command(argv, where);
     if (auto* matched = std::get_if<Variant>(&command)) return std::move(*matched);
     fail(std::string(wrong_variant) + kiv::render(command), where);
@@ -61,8 +60,7 @@ void check_flag(bool holds, std::string_view message, Where where);
 std::string equality_report(const std::string& left, const std::string& right);
 
 // Reports both values, actual left and expected right, in the diagnostic rendering.
-template <class T>
-void check_eq(const T& actual, const std::type_identity_t<T>& expected, Where where) {
+template <class T> void check_eq(const T& actual, const std::type_identity_t<T>& expected, Where where) {
     if (actual == expected) return;
     fail(equality_report(kiv::render(actual), kiv::render(expected)), where);
 }

@@ -41,7 +41,8 @@ CLI_PARSE_CASE(parse_poll_minimal) {
 }
 
 CLI_PARSE_CASE(parse_poll_all_flags) {
-    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", "kiv", "poll", "myid", "listen", "--setup", "--live", "--psyche");
+    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", "kiv", "poll", "myid", "listen",
+                                        "--setup", "--live", "--psyche");
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.mode, "listen");
     CHECK_FLAG(command.setup, "assertion failed: setup");
@@ -51,7 +52,8 @@ CLI_PARSE_CASE(parse_poll_all_flags) {
 }
 
 CLI_PARSE_CASE(parse_poll_session_id) {
-    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", "kiv", "poll", "myid", "--session-id", "abc-123-uuid");
+    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", "kiv", "poll", "myid",
+                                        "--session-id", "abc-123-uuid");
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.session_id, present("abc-123-uuid"));
 }
@@ -83,7 +85,8 @@ CLI_PARSE_CASE(parse_send_without_from) {
 }
 
 CLI_PARSE_CASE(parse_send_with_reply_to) {
-    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send with --reply-to, got ", "kiv", "send", "target", "--reply-to", "myid");
+    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send with --reply-to, got ", "kiv", "send",
+                                        "target", "--reply-to", "myid");
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, absent);
     CHECK_EQ(command.reply_to, present("myid"));
@@ -91,7 +94,8 @@ CLI_PARSE_CASE(parse_send_with_reply_to) {
 }
 
 CLI_PARSE_CASE(parse_send_deferred) {
-    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send with --deferred, got ", "kiv", "send", "target", "from", "--deferred");
+    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send with --deferred, got ", "kiv", "send",
+                                        "target", "from", "--deferred");
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, present("from"));
     CHECK_EQ(command.reply_to, absent);
@@ -99,7 +103,8 @@ CLI_PARSE_CASE(parse_send_deferred) {
 }
 
 CLI_PARSE_CASE(parse_deliver_alias) {
-    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send (via deliver alias), got ", "kiv", "deliver", "target", "from");
+    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send (via deliver alias), got ", "kiv",
+                                        "deliver", "target", "from");
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, present("from"));
     CHECK_EQ(command.reply_to, absent);
@@ -119,19 +124,22 @@ CLI_PARSE_CASE(parse_ring_without_from) {
 }
 
 CLI_PARSE_CASE(parse_ask_alias) {
-    const auto command = EXPECT_VARIANT(Commands::Ring, "expected Ring (via ask alias), got ", "kiv", "ask", "target", "from");
+    const auto command =
+        EXPECT_VARIANT(Commands::Ring, "expected Ring (via ask alias), got ", "kiv", "ask", "target", "from");
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, present("from"));
 }
 
 CLI_PARSE_CASE(parse_reply_deprecated) {
-    const auto command = EXPECT_VARIANT(Commands::Reply, "expected Reply (deprecated), got ", "kiv", "reply", "sender", "myid");
+    const auto command =
+        EXPECT_VARIANT(Commands::Reply, "expected Reply (deprecated), got ", "kiv", "reply", "sender", "myid");
     CHECK_EQ(command.sender, "sender");
     CHECK_EQ(command.my_id, present("myid"));
 }
 
 CLI_PARSE_CASE(parse_list) {
-    ::cli_parse::expect_pattern({"kiv", "list"}, "Commands::List { online: false }",
+    ::cli_parse::expect_pattern(
+        {"kiv", "list"}, "Commands::List { online: false }",
         [](const Commands& command) {
             const auto* list = std::get_if<Commands::List>(&command);
             return list != nullptr && !list->online;
@@ -152,17 +160,20 @@ CLI_PARSE_CASE(parse_stop_all) {
 }
 
 CLI_PARSE_CASE(parse_cleanup_session) {
-    const auto command = EXPECT_VARIANT(Commands::CleanupSession, "expected CleanupSession, got ", "kiv", "cleanup-session");
+    const auto command =
+        EXPECT_VARIANT(Commands::CleanupSession, "expected CleanupSession, got ", "kiv", "cleanup-session");
     CHECK_EQ(command.session_id, absent);
 }
 
 CLI_PARSE_CASE(parse_cleanup_session_with_id) {
-    const auto command = EXPECT_VARIANT(Commands::CleanupSession, "expected CleanupSession, got ", "kiv", "cleanup-session", "sess123");
+    const auto command = EXPECT_VARIANT(Commands::CleanupSession, "expected CleanupSession, got ", "kiv",
+                                        "cleanup-session", "sess123");
     CHECK_EQ(command.session_id, present("sess123"));
 }
 
 CLI_PARSE_CASE(parse_zft_setup) {
-    ::cli_parse::expect_pattern({"kiv", "zft-setup"}, "Commands::ZftSetup",
+    ::cli_parse::expect_pattern(
+        {"kiv", "zft-setup"}, "Commands::ZftSetup",
         [](const Commands& command) { return std::holds_alternative<Commands::ZftSetup>(command); },
         CLI_PARSE_HERE);
 }
@@ -184,37 +195,43 @@ CLI_PARSE_CASE(parse_stash) {
 }
 
 CLI_PARSE_CASE(parse_stash_with_psyche) {
-    const auto command = EXPECT_VARIANT(Commands::Stash, "expected Stash, got ", "kiv", "stash", "myid", "has_psyche");
+    const auto command =
+        EXPECT_VARIANT(Commands::Stash, "expected Stash, got ", "kiv", "stash", "myid", "has_psyche");
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.has_psyche, present("has_psyche"));
 }
 
 CLI_PARSE_CASE(parse_session_resume) {
-    ::cli_parse::expect_pattern({"kiv", "session-resume"}, "Commands::SessionResume",
+    ::cli_parse::expect_pattern(
+        {"kiv", "session-resume"}, "Commands::SessionResume",
         [](const Commands& command) { return std::holds_alternative<Commands::SessionResume>(command); },
         CLI_PARSE_HERE);
 }
 
 CLI_PARSE_CASE(parse_live_start) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Start, "expected Live Start, got ", "kiv", "live", "start", "waffle");
+    const auto command =
+        EXPECT_LIVE_VARIANT(LiveCommands::Start, "expected Live Start, got ", "kiv", "live", "start", "waffle");
     CHECK_EQ(command.id, "waffle");
     CHECK_EQ(command.period, absent);
 }
 
 CLI_PARSE_CASE(parse_live_start_period) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Start, "expected Live Start, got ", "kiv", "live", "start", "waffle", "--period", "600");
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Start, "expected Live Start, got ", "kiv", "live",
+                                             "start", "waffle", "--period", "600");
     CHECK_EQ(command.id, "waffle");
     CHECK_EQ(command.period, present(600));
 }
 
 CLI_PARSE_CASE(parse_live_stop) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Stop, "expected Live Stop, got ", "kiv", "live", "stop", "myid");
+    const auto command =
+        EXPECT_LIVE_VARIANT(LiveCommands::Stop, "expected Live Stop, got ", "kiv", "live", "stop", "myid");
     CHECK_EQ(command.id, present("myid"));
     CHECK_FLAG(!command.all, "assertion failed: !all");
 }
 
 CLI_PARSE_CASE(parse_live_stop_all) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Stop, "expected Live Stop, got ", "kiv", "live", "stop", "--all");
+    const auto command =
+        EXPECT_LIVE_VARIANT(LiveCommands::Stop, "expected Live Stop, got ", "kiv", "live", "stop", "--all");
     CHECK_EQ(command.id, absent);
     CHECK_FLAG(command.all, "assertion failed: all");
 }
@@ -224,54 +241,64 @@ CLI_PARSE_CASE(parse_live_list) {
 }
 
 CLI_PARSE_CASE(parse_live_commune) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Commune, "expected Live Commune, got ", "kiv", "live", "commune", "selfid");
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Commune, "expected Live Commune, got ", "kiv", "live",
+                                             "commune", "selfid");
     CHECK_EQ(command.self_id, present("selfid"));
 }
 
 CLI_PARSE_CASE(parse_live_commune_no_id) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Commune, "expected Live Commune, got ", "kiv", "live", "commune");
+    const auto command =
+        EXPECT_LIVE_VARIANT(LiveCommands::Commune, "expected Live Commune, got ", "kiv", "live", "commune");
     CHECK_EQ(command.self_id, absent);
 }
 
 CLI_PARSE_CASE(parse_live_amend_signoff) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::AmendSignoff, "expected Live AmendSignoff, got ", "kiv", "live", "amend-signoff", "vorsel", "extra", "work", "done");
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::AmendSignoff, "expected Live AmendSignoff, got ", "kiv",
+                                             "live", "amend-signoff", "vorsel", "extra", "work", "done");
     CHECK_EQ(command.self_id, "vorsel");
     CHECK_EQ(command.message, {"extra", "work", "done"});
 }
 
 CLI_PARSE_CASE(parse_live_pulse_wait) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::PulseWait, "expected Live PulseWait, got ", "kiv", "live", "pulse-wait", "120");
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::PulseWait, "expected Live PulseWait, got ", "kiv",
+                                             "live", "pulse-wait", "120");
     CHECK_EQ(command.seconds, 120u);
 }
 
 CLI_PARSE_CASE(parse_live_list_psyches) {
-    EXPECT_LIVE_VARIANT(LiveCommands::ListPsyches, "expected Live ListPsyches, got ", "kiv", "live", "list-psyches");
+    EXPECT_LIVE_VARIANT(LiveCommands::ListPsyches, "expected Live ListPsyches, got ", "kiv", "live",
+                        "list-psyches");
 }
 
 CLI_PARSE_CASE(parse_live_context_save) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::ContextSave, "expected Live ContextSave, got ", "kiv", "live", "context-save", "selfid", "summary", "text");
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::ContextSave, "expected Live ContextSave, got ", "kiv",
+                                             "live", "context-save", "selfid", "summary", "text");
     CHECK_EQ(command.self_id, "selfid");
     CHECK_EQ(command.summary, {"summary", "text"});
 }
 
 CLI_PARSE_CASE(parse_live_psyche_download) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::PsycheDownload, "expected Live PsycheDownload, got ", "kiv", "live", "psyche-download", "selfid");
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::PsycheDownload, "expected Live PsycheDownload, got ",
+                                             "kiv", "live", "psyche-download", "selfid");
     CHECK_EQ(command.self_id, present("selfid"));
 }
 
 CLI_PARSE_CASE(parse_live_clear_psyche) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::ClearPsyche, "expected Live ClearPsyche, got ", "kiv", "live", "clear-psyche", "selfid");
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::ClearPsyche, "expected Live ClearPsyche, got ", "kiv",
+                                             "live", "clear-psyche", "selfid");
     CHECK_EQ(command.self_id, present("selfid"));
 }
 
 CLI_PARSE_CASE(parse_live_revive) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Revive, "expected Live Revive, got ", "kiv", "live", "revive", "myid");
+    const auto command =
+        EXPECT_LIVE_VARIANT(LiveCommands::Revive, "expected Live Revive, got ", "kiv", "live", "revive", "myid");
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.period, absent);
 }
 
 CLI_PARSE_CASE(parse_live_revive_period) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Revive, "expected Live Revive, got ", "kiv", "live", "revive", "myid", "--period", "300");
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Revive, "expected Live Revive, got ", "kiv", "live",
+                                             "revive", "myid", "--period", "300");
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.period, present(300));
 }
@@ -280,7 +307,8 @@ CLI_PARSE_CASE(reject_unknown_subcommand) {
     expect_parse_failure({"kiv", "foobar"}, "unknown subcommand 'foobar' should fail to parse", CLI_PARSE_HERE);
 }
 
-#define CLI_PARSE_ENTRY(name) CaseDescriptor{#name, __FILE__, name##_line, &name}
+#define CLI_PARSE_ENTRY(name) \
+    CaseDescriptor { #name, __FILE__, name##_line, &name }
 
 // In ascending byte order of name; the harness lists and runs them in this order.
 constexpr std::array suite_cases = {
@@ -329,9 +357,9 @@ constexpr std::array suite_cases = {
     CLI_PARSE_ENTRY(reject_unknown_subcommand),
 };
 
-static_assert(std::ranges::adjacent_find(suite_cases, [](const CaseDescriptor& a, const CaseDescriptor& b) {
-                  return a.name >= b.name;
-              }) == suite_cases.end(),
+static_assert(std::ranges::adjacent_find(suite_cases, [](const CaseDescriptor& a,
+                                                         const CaseDescriptor& b) { return a.name >= b.name; })
+                  == suite_cases.end(),
               "cases must be listed in strictly ascending order of name");
 
 }  // namespace

@@ -66,23 +66,24 @@ TEST(CmdlineHelp, Root) {
 TEST(CmdlineHelp, SubcommandWithArguments) {
     const Command root = tool_tree();
     const std::vector<std::string_view> path{"tool", "send"};
-    EXPECT_EQ(cmdline::render_help(command_at(root, path), path),
-              "Send a message\n"
-              "\n"
-              "Usage: tool send [OPTIONS] <TARGET> [FROM]\n"
-              "\n"
-              "Arguments:\n"
-              "  <TARGET>  Who receives it\n"
-              "  [FROM]    Who sends it [default: me]\n"
-              "\n"
-              "Options:\n"
-              "  -t, --timeout <MS>  How long to wait for the receiver to answer, in whole milliseconds\n"
-              "                      [default: 500]\n"
-              "  -n, --name <NAME>   A name for the message\n"
-              "      --out <FILE>    Where to write the receipt; the receipt file is created when it is missing and\n"
-              "                      replaced when it exists, and its directory must already exist\n"
-              "      --dry-run       Only show what would be sent\n"
-              "  -h, --help          Print help\n");
+    EXPECT_EQ(
+        cmdline::render_help(command_at(root, path), path),
+        "Send a message\n"
+        "\n"
+        "Usage: tool send [OPTIONS] <TARGET> [FROM]\n"
+        "\n"
+        "Arguments:\n"
+        "  <TARGET>  Who receives it\n"
+        "  [FROM]    Who sends it [default: me]\n"
+        "\n"
+        "Options:\n"
+        "  -t, --timeout <MS>  How long to wait for the receiver to answer, in whole milliseconds\n"
+        "                      [default: 500]\n"
+        "  -n, --name <NAME>   A name for the message\n"
+        "      --out <FILE>    Where to write the receipt; the receipt file is created when it is missing and\n"
+        "                      replaced when it exists, and its directory must already exist\n"
+        "      --dry-run       Only show what would be sent\n"
+        "  -h, --help          Print help\n");
 }
 
 // The long description replaces the about line; a short-only option and a default without
@@ -227,8 +228,8 @@ TEST(CmdlineError, Kinds) {
         const Error error(row.kind, "text");
         EXPECT_EQ(error.exit_code(), row.exit_code);
         EXPECT_EQ(error.use_stderr(), row.exit_code != 0);
-        const bool display = row.kind == ErrorKind::DisplayHelp || row.kind == ErrorKind::DisplayVersion ||
-                             row.kind == ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand;
+        const bool display = row.kind == ErrorKind::DisplayHelp || row.kind == ErrorKind::DisplayVersion
+                             || row.kind == ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand;
         EXPECT_EQ(error.render(), display ? "text" : "error: text\n");
     }
 }

@@ -20,7 +20,8 @@ using cmdline::Matches;
 using cmdline::TypeMismatch;
 
 // The matches of the subcommand chosen by `argv`; the parse must succeed.
-Matches sub_matches(const Command& root, const std::vector<std::string_view>& argv, std::string_view expected_name) {
+Matches sub_matches(const Command& root, const std::vector<std::string_view>& argv,
+                    std::string_view expected_name) {
     auto result = cmdline::parse(root, argv);
     auto* matches = std::get_if<Matches>(&result);
     if (matches == nullptr) {
@@ -106,13 +107,19 @@ TEST(CmdlineMatches, Subcommand) {
 // Words are borrowed, but a path is built from the word's bytes as they are (POSIX) or as
 // UTF-8 with U+FFFD for what is not (Windows).
 TEST(CmdlineMatches, PathKeepsItsBytes) {
-    Matches send = sub_matches(tool_tree(), {"tool", "send", "bob", "--out", "a\xff" "b"}, "send");
+    Matches send = sub_matches(tool_tree(),
+                               {"tool", "send", "bob", "--out",
+                                "a\xff"
+                                "b"},
+                               "send");
     const auto path = send.remove_one<std::filesystem::path>("out");
     ASSERT_TRUE(path.has_value());
 #ifdef _WIN32
     EXPECT_EQ(path->native(), L"a\uFFFDb");
 #else
-    EXPECT_EQ(path->native(), "a\xff" "b");
+    EXPECT_EQ(path->native(),
+              "a\xff"
+              "b");
 #endif
 }
 
@@ -128,16 +135,56 @@ TEST(CmdlineMatches, TypeMismatch) {
         std::string_view what;
     };
     const std::vector<Row> rows = {
-        {{"tool", "send", "bob"}, "target", Take::U64, Take::Text, "argument 'target' was recorded as text but taken as u64"},
-        {{"tool", "send", "bob"}, "timeout", Take::Text, Take::U64, "argument 'timeout' was recorded as u64 but taken as text"},
-        {{"tool", "send", "bob"}, "timeout", Take::U32, Take::U64, "argument 'timeout' was recorded as u64 but taken as u32"},
-        {{"tool", "send", "bob"}, "timeout", Take::Many, Take::U64, "argument 'timeout' was recorded as u64 but taken as text"},
-        {{"tool", "send", "bob"}, "dry-run", Take::Text, Take::Bool, "argument 'dry-run' was recorded as true/false but taken as text"},
-        {{"tool", "send", "bob", "--out", "f"}, "out", Take::Text, Take::Path, "argument 'out' was recorded as path but taken as text"},
-        {{"tool", "send", "bob"}, "from", Take::Path, Take::Text, "argument 'from' was recorded as text but taken as path"},
-        {{"tool", "exec", "3"}, "slot", Take::U64, Take::U32, "argument 'slot' was recorded as u32 but taken as u64"},
-        {{"tool", "exec", "3"}, "keep", Take::U32, Take::Bool, "argument 'keep' was recorded as true/false but taken as u32"},
-        {{"tool", "exec", "3", "ls"}, "cmd", Take::Bool, Take::Many, "argument 'cmd' was recorded as text but taken as true/false"},
+        {{"tool", "send", "bob"},
+         "target",
+         Take::U64,
+         Take::Text,
+         "argument 'target' was recorded as text but taken as u64"},
+        {{"tool", "send", "bob"},
+         "timeout",
+         Take::Text,
+         Take::U64,
+         "argument 'timeout' was recorded as u64 but taken as text"},
+        {{"tool", "send", "bob"},
+         "timeout",
+         Take::U32,
+         Take::U64,
+         "argument 'timeout' was recorded as u64 but taken as u32"},
+        {{"tool", "send", "bob"},
+         "timeout",
+         Take::Many,
+         Take::U64,
+         "argument 'timeout' was recorded as u64 but taken as text"},
+        {{"tool", "send", "bob"},
+         "dry-run",
+         Take::Text,
+         Take::Bool,
+         "argument 'dry-run' was recorded as true/false but taken as text"},
+        {{"tool", "send", "bob", "--out", "f"},
+         "out",
+         Take::Text,
+         Take::Path,
+         "argument 'out' was recorded as path but taken as text"},
+        {{"tool", "send", "bob"},
+         "from",
+         Take::Path,
+         Take::Text,
+         "argument 'from' was recorded as text but taken as path"},
+        {{"tool", "exec", "3"},
+         "slot",
+         Take::U64,
+         Take::U32,
+         "argument 'slot' was recorded as u32 but taken as u64"},
+        {{"tool", "exec", "3"},
+         "keep",
+         Take::U32,
+         Take::Bool,
+         "argument 'keep' was recorded as true/false but taken as u32"},
+        {{"tool", "exec", "3", "ls"},
+         "cmd",
+         Take::Bool,
+         Take::Many,
+         "argument 'cmd' was recorded as text but taken as true/false"},
     };
     // Whether a take found a value.
     const auto take = [](Matches& matches, std::string_view id, Take how) {

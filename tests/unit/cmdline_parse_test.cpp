@@ -28,180 +28,288 @@ void check(const Command& root, const std::vector<Case>& cases) {
 }
 
 TEST(CmdlineParse, OptionValueForms) {
-    check(tool_tree(), {
-        {{"send", "bob"}, "quiet=false send: target=bob from=me timeout=500 dry-run=false"},
-        {{"send", "bob", "--name", "value"}, "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
-        {{"send", "bob", "--name=value"}, "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
-        {{"send", "bob", "-n", "value"}, "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
-        {{"send", "bob", "-nvalue"}, "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
-        {{"send", "bob", "-n=value"}, "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
-        {{"send", "bob", "--name=a=b"}, "quiet=false send: target=bob from=me timeout=500 name=a=b dry-run=false"},
-        {{"send", "bob", "--name", "-"}, "quiet=false send: target=bob from=me timeout=500 name=- dry-run=false"},
-        {{"send", "bob", "--name="}, "quiet=false send: target=bob from=me timeout=500 name= dry-run=false"},
-        {{"send", "bob", "-n="}, "quiet=false send: target=bob from=me timeout=500 name= dry-run=false"},
-        {{"send", "bob", "-t7"}, "quiet=false send: target=bob from=me timeout=7 dry-run=false"},
-        {{"send", "bob", "--dry-run"}, "quiet=false send: target=bob from=me timeout=500 dry-run=true"},
-        {{"-q", "send", "bob"}, "quiet=true send: target=bob from=me timeout=500 dry-run=false"},
-        {{"exec", "-km", "slow", "3"}, "quiet=false exec: slot=3 keep=true mode=slow"},
-        {{"exec", "-kmslow", "3"}, "quiet=false exec: slot=3 keep=true mode=slow"},
-        {{"exec", "3", "-m=slow"}, "quiet=false exec: slot=3 keep=false mode=slow"},
-        // A value that looks like an option is no value; "-" alone is one.
-        {{"send", "bob", "--name", "--dry-run"}, "no value: a value is required for '--name <NAME>' but none was supplied"},
-        {{"send", "bob", "--name", "-x"}, "no value: a value is required for '--name <NAME>' but none was supplied"},
-        {{"send", "bob", "--name", "--"}, "no value: a value is required for '--name <NAME>' but none was supplied"},
-        {{"send", "bob", "-n", "-x"}, "no value: a value is required for '--name <NAME>' but none was supplied"},
-        {{"send", "bob", "--name"}, "no value: a value is required for '--name <NAME>' but none was supplied"},
-        {{"send", "bob", "-t"}, "no value: a value is required for '--timeout <MS>' but none was supplied"},
-        {{"exec", "3", "-m"}, "no value: a value is required for '-m <MODE>' but none was supplied"},
-        // Flags take no value.
-        {{"send", "bob", "--dry-run=true"}, "unexpected value: unexpected value 'true' for '--dry-run' found; no more were expected"},
-        {{"send", "bob", "--dry-run="}, "unexpected value: unexpected value '' for '--dry-run' found; no more were expected"},
-        {{"-q=yes", "send", "bob"}, "unexpected value: unexpected value 'yes' for '--quiet' found; no more were expected"},
-        {{"--help=x"}, "unexpected value: unexpected value 'x' for '--help' found; no more were expected"},
-        {{"send", "bob", "--help="}, "unexpected value: unexpected value '' for '--help' found; no more were expected"},
-        {{"--version=1"}, "unexpected value: unexpected value '1' for '--version' found; no more were expected"},
-        // Nothing may be given twice, whatever the spelling.
-        {{"send", "bob", "--dry-run", "--dry-run"}, "argument conflict: the argument '--dry-run' cannot be used multiple times"},
-        {{"-qq"}, "argument conflict: the argument '--quiet' cannot be used multiple times"},
-        {{"send", "bob", "--name", "a", "-n", "b"}, "argument conflict: the argument '--name <NAME>' cannot be used multiple times"},
-        {{"send", "bob", "-t1", "--timeout=2"}, "argument conflict: the argument '--timeout <MS>' cannot be used multiple times"},
-        {{"exec", "-m", "a", "-m", "b", "3"}, "argument conflict: the argument '-m <MODE>' cannot be used multiple times"},
-    });
+    check(
+        tool_tree(),
+        {
+            {{"send", "bob"}, "quiet=false send: target=bob from=me timeout=500 dry-run=false"},
+            {{"send", "bob", "--name", "value"},
+             "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
+            {{"send", "bob", "--name=value"},
+             "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
+            {{"send", "bob", "-n", "value"},
+             "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
+            {{"send", "bob", "-nvalue"},
+             "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
+            {{"send", "bob", "-n=value"},
+             "quiet=false send: target=bob from=me timeout=500 name=value dry-run=false"},
+            {{"send", "bob", "--name=a=b"},
+             "quiet=false send: target=bob from=me timeout=500 name=a=b dry-run=false"},
+            {{"send", "bob", "--name", "-"},
+             "quiet=false send: target=bob from=me timeout=500 name=- dry-run=false"},
+            {{"send", "bob", "--name="}, "quiet=false send: target=bob from=me timeout=500 name= dry-run=false"},
+            {{"send", "bob", "-n="}, "quiet=false send: target=bob from=me timeout=500 name= dry-run=false"},
+            {{"send", "bob", "-t7"}, "quiet=false send: target=bob from=me timeout=7 dry-run=false"},
+            {{"send", "bob", "--dry-run"}, "quiet=false send: target=bob from=me timeout=500 dry-run=true"},
+            {{"-q", "send", "bob"}, "quiet=true send: target=bob from=me timeout=500 dry-run=false"},
+            {{"exec", "-km", "slow", "3"}, "quiet=false exec: slot=3 keep=true mode=slow"},
+            {{"exec", "-kmslow", "3"}, "quiet=false exec: slot=3 keep=true mode=slow"},
+            {{"exec", "3", "-m=slow"}, "quiet=false exec: slot=3 keep=false mode=slow"},
+            // A value that looks like an option is no value; "-" alone is one.
+            {{"send", "bob", "--name", "--dry-run"},
+             "no value: a value is required for '--name <NAME>' but none was supplied"},
+            {{"send", "bob", "--name", "-x"},
+             "no value: a value is required for '--name <NAME>' but none was supplied"},
+            {{"send", "bob", "--name", "--"},
+             "no value: a value is required for '--name <NAME>' but none was supplied"},
+            {{"send", "bob", "-n", "-x"},
+             "no value: a value is required for '--name <NAME>' but none was supplied"},
+            {{"send", "bob", "--name"}, "no value: a value is required for '--name <NAME>' but none was supplied"},
+            {{"send", "bob", "-t"}, "no value: a value is required for '--timeout <MS>' but none was supplied"},
+            {{"exec", "3", "-m"}, "no value: a value is required for '-m <MODE>' but none was supplied"},
+            // Flags take no value.
+            {{"send", "bob", "--dry-run=true"},
+             "unexpected value: unexpected value 'true' for '--dry-run' found; no more were expected"},
+            {{"send", "bob", "--dry-run="},
+             "unexpected value: unexpected value '' for '--dry-run' found; no more were expected"},
+            {{"-q=yes", "send", "bob"},
+             "unexpected value: unexpected value 'yes' for '--quiet' found; no more were expected"},
+            {{"--help=x"}, "unexpected value: unexpected value 'x' for '--help' found; no more were expected"},
+            {{"send", "bob", "--help="},
+             "unexpected value: unexpected value '' for '--help' found; no more were expected"},
+            {{"--version=1"},
+             "unexpected value: unexpected value '1' for '--version' found; no more were expected"},
+            // Nothing may be given twice, whatever the spelling.
+            {{"send", "bob", "--dry-run", "--dry-run"},
+             "argument conflict: the argument '--dry-run' cannot be used multiple times"},
+            {{"-qq"}, "argument conflict: the argument '--quiet' cannot be used multiple times"},
+            {{"send", "bob", "--name", "a", "-n", "b"},
+             "argument conflict: the argument '--name <NAME>' cannot be used multiple times"},
+            {{"send", "bob", "-t1", "--timeout=2"},
+             "argument conflict: the argument '--timeout <MS>' cannot be used multiple times"},
+            {{"exec", "-m", "a", "-m", "b", "3"},
+             "argument conflict: the argument '-m <MODE>' cannot be used multiple times"},
+        });
 }
 
 TEST(CmdlineParse, PositionalWordsAndDoubleDash) {
-    check(tool_tree(), {
-        {{"send", "--name", "x", "bob", "carol"}, "quiet=false send: target=bob from=carol timeout=500 name=x dry-run=false"},
-        {{"send", "bob", "--name", "x", "carol"}, "quiet=false send: target=bob from=carol timeout=500 name=x dry-run=false"},
-        {{"send", "bob", "carol", "--name", "x"}, "quiet=false send: target=bob from=carol timeout=500 name=x dry-run=false"},
-        {{"send", "-", "-"}, "quiet=false send: target=- from=- timeout=500 dry-run=false"},
-        {{"send", "--", "-bob", "--help"}, "quiet=false send: target=-bob from=--help timeout=500 dry-run=false"},
-        {{"send", "bob", "--", "-x"}, "quiet=false send: target=bob from=-x timeout=500 dry-run=false"},
-        {{"send", "--", "bob", "--dry-run"}, "quiet=false send: target=bob from=--dry-run timeout=500 dry-run=false"},
-        {{"send", "--dry-run", "--", "--"}, "quiet=false send: target=-- from=me timeout=500 dry-run=true"},
-        // "help" names the help subcommand only on a command with subcommands.
-        {{"send", "help"}, "quiet=false send: target=help from=me timeout=500 dry-run=false"},
-        {{"send"}, "missing required argument: the following required argument was not provided: <TARGET>"},
-        {{"send", "--", "--dry-run"}, "quiet=false send: target=--dry-run from=me timeout=500 dry-run=false"},
-        {{"send", "bob", "carol", "dave"}, "unknown argument: unexpected argument 'dave' found"},
-        {{"send", "--", "bob", "carol", "dave"}, "unknown argument: unexpected argument 'dave' found"},
-        // After "--" a word is a value whatever its form: no tip to use "--" again.
-        {{"send", "bob", "carol", "--", "-x"}, "unknown argument: unexpected argument '-x' found"},
-        {{"--", "send"}, "unknown argument: unexpected argument 'send' found"},
-    });
+    check(
+        tool_tree(),
+        {
+            {{"send", "--name", "x", "bob", "carol"},
+             "quiet=false send: target=bob from=carol timeout=500 name=x dry-run=false"},
+            {{"send", "bob", "--name", "x", "carol"},
+             "quiet=false send: target=bob from=carol timeout=500 name=x dry-run=false"},
+            {{"send", "bob", "carol", "--name", "x"},
+             "quiet=false send: target=bob from=carol timeout=500 name=x dry-run=false"},
+            {{"send", "-", "-"}, "quiet=false send: target=- from=- timeout=500 dry-run=false"},
+            {{"send", "--", "-bob", "--help"},
+             "quiet=false send: target=-bob from=--help timeout=500 dry-run=false"},
+            {{"send", "bob", "--", "-x"}, "quiet=false send: target=bob from=-x timeout=500 dry-run=false"},
+            {{"send", "--", "bob", "--dry-run"},
+             "quiet=false send: target=bob from=--dry-run timeout=500 dry-run=false"},
+            {{"send", "--dry-run", "--", "--"}, "quiet=false send: target=-- from=me timeout=500 dry-run=true"},
+            // "help" names the help subcommand only on a command with subcommands.
+            {{"send", "help"}, "quiet=false send: target=help from=me timeout=500 dry-run=false"},
+            {{"send"}, "missing required argument: the following required argument was not provided: <TARGET>"},
+            {{"send", "--", "--dry-run"}, "quiet=false send: target=--dry-run from=me timeout=500 dry-run=false"},
+            {{"send", "bob", "carol", "dave"}, "unknown argument: unexpected argument 'dave' found"},
+            {{"send", "--", "bob", "carol", "dave"}, "unknown argument: unexpected argument 'dave' found"},
+            // After "--" a word is a value whatever its form: no tip to use "--" again.
+            {{"send", "bob", "carol", "--", "-x"}, "unknown argument: unexpected argument '-x' found"},
+            {{"--", "send"}, "unknown argument: unexpected argument 'send' found"},
+        });
 }
 
 TEST(CmdlineParse, UndeclaredOptions) {
-    check(tool_tree(), {
-        {{"send", "bob", "-x"}, "unknown argument: unexpected argument '-x' found | tip: to pass '-x' as a value, use '-- -x'"},
-        {{"send", "bob", "--xyz"}, "unknown argument: unexpected argument '--xyz' found | tip: to pass '--xyz' as a value, use '-- --xyz'"},
-        {{"send", "bob", "--=x"}, "unknown argument: unexpected argument '--=x' found | tip: to pass '--=x' as a value, use '-- --=x'"},
-        // The offending letter of a group is named, not the whole group.
-        {{"-qz"}, "unknown argument: unexpected argument '-z' found | tip: to pass '-z' as a value, use '-- -z'"},
-        {{"exec", "3", "-z", "ls"}, "unknown argument: unexpected argument '-z' found | tip: to pass '-z' as a value, use '-- -z'"},
-        // Bytes that are not UTF-8 never reach a message.
-        {{"--\xff"}, "unknown argument: unexpected argument '--\xef\xbf\xbd' found | tip: to pass '--\xef\xbf\xbd' as a value, use '-- --\xef\xbf\xbd'"},
-        // Nor do control characters: a word cannot move the terminal's cursor or colour it.
-        {{"--a\x1b[2J\n"}, "unknown argument: unexpected argument '--a\\u{1b}[2J\\n' found | tip: to pass '--a\\u{1b}[2J\\n' as a value, use '-- --a\\u{1b}[2J\\n'"},
-        // -V and --version belong to the root only.
-        {{"send", "bob", "-V"}, "unknown argument: unexpected argument '-V' found | tip: to pass '-V' as a value, use '-- -V'"},
-        {{"send", "bob", "--version"}, "unknown argument: unexpected argument '--version' found | tip: to pass '--version' as a value, use '-- --version'"},
-        {{"send", "bob", "--version=1"}, "unknown argument: unexpected argument '--version=1' found | tip: to pass '--version=1' as a value, use '-- --version=1'"},
-        // A mistyped long option is pointed at the declared one.
-        {{"send", "bob", "--nmae", "x"}, "unknown argument: unexpected argument '--nmae' found | tip: a similar argument exists: '--name'"},
-        {{"send", "bob", "--dryrun"}, "unknown argument: unexpected argument '--dryrun' found | tip: a similar argument exists: '--dry-run'"},
-        {{"send", "bob", "--timeuot=5"}, "unknown argument: unexpected argument '--timeuot=5' found | tip: a similar argument exists: '--timeout'"},
-        {{"send", "bob", "--hlep"}, "unknown argument: unexpected argument '--hlep' found | tip: a similar argument exists: '--help'"},
-        {{"--verison"}, "unknown argument: unexpected argument '--verison' found | tip: a similar argument exists: '--version'"},
-    });
+    check(
+        tool_tree(),
+        {
+            {{"send", "bob", "-x"},
+             "unknown argument: unexpected argument '-x' found | tip: to pass '-x' as a value, use '-- -x'"},
+            {{"send", "bob", "--xyz"},
+             "unknown argument: unexpected argument '--xyz' found | tip: to pass '--xyz' as a value, use '-- "
+             "--xyz'"},
+            {{"send", "bob", "--=x"},
+             "unknown argument: unexpected argument '--=x' found | tip: to pass '--=x' as a value, use '-- --=x'"},
+            // The offending letter of a group is named, not the whole group.
+            {{"-qz"},
+             "unknown argument: unexpected argument '-z' found | tip: to pass '-z' as a value, use '-- -z'"},
+            {{"exec", "3", "-z", "ls"},
+             "unknown argument: unexpected argument '-z' found | tip: to pass '-z' as a value, use '-- -z'"},
+            // Bytes that are not UTF-8 never reach a message.
+            {{"--\xff"},
+             "unknown argument: unexpected argument '--\xef\xbf\xbd' found | tip: to pass '--\xef\xbf\xbd' as a "
+             "value, use '-- --\xef\xbf\xbd'"},
+            // Nor do control characters: a word cannot move the terminal's cursor or colour it.
+            {{"--a\x1b[2J\n"},
+             "unknown argument: unexpected argument '--a\\u{1b}[2J\\n' found | tip: to pass '--a\\u{1b}[2J\\n' as "
+             "a value, use '-- --a\\u{1b}[2J\\n'"},
+            // -V and --version belong to the root only.
+            {{"send", "bob", "-V"},
+             "unknown argument: unexpected argument '-V' found | tip: to pass '-V' as a value, use '-- -V'"},
+            {{"send", "bob", "--version"},
+             "unknown argument: unexpected argument '--version' found | tip: to pass '--version' as a value, use "
+             "'-- --version'"},
+            {{"send", "bob", "--version=1"},
+             "unknown argument: unexpected argument '--version=1' found | tip: to pass '--version=1' as a value, "
+             "use '-- --version=1'"},
+            // A mistyped long option is pointed at the declared one.
+            {{"send", "bob", "--nmae", "x"},
+             "unknown argument: unexpected argument '--nmae' found | tip: a similar argument exists: '--name'"},
+            {{"send", "bob", "--dryrun"},
+             "unknown argument: unexpected argument '--dryrun' found | tip: a similar argument exists: "
+             "'--dry-run'"},
+            {{"send", "bob", "--timeuot=5"},
+             "unknown argument: unexpected argument '--timeuot=5' found | tip: a similar argument exists: "
+             "'--timeout'"},
+            {{"send", "bob", "--hlep"},
+             "unknown argument: unexpected argument '--hlep' found | tip: a similar argument exists: '--help'"},
+            {{"--verison"},
+             "unknown argument: unexpected argument '--verison' found | tip: a similar argument exists: "
+             "'--version'"},
+        });
 }
 
 TEST(CmdlineParse, TrailingList) {
-    check(tool_tree(), {
-        {{"exec", "3"}, "quiet=false exec: slot=3 keep=false mode=fast"},
-        {{"exec", "3", "ls", "-l", "--keep", "--", "--help", "-h"}, "quiet=false exec: slot=3 cmd=[ls,-l,--keep,--,--help,-h] keep=false mode=fast"},
-        {{"exec", "3", "ls", "help", "-"}, "quiet=false exec: slot=3 cmd=[ls,help,-] keep=false mode=fast"},
-        // Before its first value, a hyphen word is still an option.
-        {{"exec", "--keep", "3", "ls"}, "quiet=false exec: slot=3 cmd=[ls] keep=true mode=fast"},
-        {{"exec", "3", "-k", "ls", "-k"}, "quiet=false exec: slot=3 cmd=[ls,-k] keep=true mode=fast"},
-        {{"exec", "3", "-m", "slow", "ls", "-m", "x"}, "quiet=false exec: slot=3 cmd=[ls,-m,x] keep=false mode=slow"},
-        {{"exec", "--", "3", "-k", "--"}, "quiet=false exec: slot=3 cmd=[-k,--] keep=false mode=fast"},
-        {{"exec", "3", "ls", "\xff"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '[CMD]...'"},
-        {{"exec"}, "missing required argument: the following required argument was not provided: <SLOT>"},
-    });
+    check(
+        tool_tree(),
+        {
+            {{"exec", "3"}, "quiet=false exec: slot=3 keep=false mode=fast"},
+            {{"exec", "3", "ls", "-l", "--keep", "--", "--help", "-h"},
+             "quiet=false exec: slot=3 cmd=[ls,-l,--keep,--,--help,-h] keep=false mode=fast"},
+            {{"exec", "3", "ls", "help", "-"}, "quiet=false exec: slot=3 cmd=[ls,help,-] keep=false mode=fast"},
+            // Before its first value, a hyphen word is still an option.
+            {{"exec", "--keep", "3", "ls"}, "quiet=false exec: slot=3 cmd=[ls] keep=true mode=fast"},
+            {{"exec", "3", "-k", "ls", "-k"}, "quiet=false exec: slot=3 cmd=[ls,-k] keep=true mode=fast"},
+            {{"exec", "3", "-m", "slow", "ls", "-m", "x"},
+             "quiet=false exec: slot=3 cmd=[ls,-m,x] keep=false mode=slow"},
+            {{"exec", "--", "3", "-k", "--"}, "quiet=false exec: slot=3 cmd=[-k,--] keep=false mode=fast"},
+            {{"exec", "3", "ls", "\xff"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '[CMD]...'"},
+            {{"exec"}, "missing required argument: the following required argument was not provided: <SLOT>"},
+        });
 }
 
 TEST(CmdlineParse, UnsignedValues) {
-    check(tool_tree(), {
-        {{"send", "bob", "--timeout=0"}, "quiet=false send: target=bob from=me timeout=0 dry-run=false"},
-        {{"send", "bob", "--timeout=+7"}, "quiet=false send: target=bob from=me timeout=7 dry-run=false"},
-        {{"send", "bob", "--timeout=007"}, "quiet=false send: target=bob from=me timeout=7 dry-run=false"},
-        {{"send", "bob", "--timeout=18446744073709551615"}, "quiet=false send: target=bob from=me timeout=18446744073709551615 dry-run=false"},
-        {{"send", "bob", "--timeout=+00018446744073709551615"}, "quiet=false send: target=bob from=me timeout=18446744073709551615 dry-run=false"},
-        {{"send", "bob", "--timeout=18446744073709551616"}, "invalid value: invalid value '18446744073709551616' for '--timeout <MS>': number too large: the largest allowed is 18446744073709551615"},
-        {{"send", "bob", "--timeout=99999999999999999999"}, "invalid value: invalid value '99999999999999999999' for '--timeout <MS>': number too large: the largest allowed is 18446744073709551615"},
-        {{"send", "bob", "--timeout="}, "invalid value: invalid value '' for '--timeout <MS>': expected an unsigned integer, found nothing"},
-        {{"send", "bob", "--timeout=+"}, "invalid value: invalid value '+' for '--timeout <MS>': expected an unsigned integer, found nothing"},
-        {{"send", "bob", "--timeout=-1"}, "invalid value: invalid value '-1' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {{"send", "bob", "--timeout=++1"}, "invalid value: invalid value '++1' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {{"send", "bob", "--timeout= 1"}, "invalid value: invalid value ' 1' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {{"send", "bob", "--timeout=1 "}, "invalid value: invalid value '1 ' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {{"send", "bob", "--timeout=0x10"}, "invalid value: invalid value '0x10' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {{"send", "bob", "--timeout=1.5"}, "invalid value: invalid value '1.5' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {{"send", "bob", "--timeout=1e3"}, "invalid value: invalid value '1e3' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {{"send", "bob", "--timeout=\xd9\xa1"}, "invalid value: invalid value '\xd9\xa1' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {{"send", "bob", "--timeout=1\xff"}, "invalid value: invalid value '1\xef\xbf\xbd' for '--timeout <MS>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        // A word that starts with '-' is no value at all.
-        {{"send", "bob", "--timeout", "-1"}, "no value: a value is required for '--timeout <MS>' but none was supplied"},
-        {{"exec", "4294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
-        {{"exec", "+0004294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
-        {{"exec", "4294967296"}, "invalid value: invalid value '4294967296' for '<SLOT>': number too large: the largest allowed is 4294967295"},
-        {{"exec", "18446744073709551615"}, "invalid value: invalid value '18446744073709551615' for '<SLOT>': number too large: the largest allowed is 4294967295"},
-        {{"exec", "--", "-1"}, "invalid value: invalid value '-1' for '<SLOT>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {{"exec", ""}, "invalid value: invalid value '' for '<SLOT>': expected an unsigned integer, found nothing"},
-    });
+    check(
+        tool_tree(),
+        {
+            {{"send", "bob", "--timeout=0"}, "quiet=false send: target=bob from=me timeout=0 dry-run=false"},
+            {{"send", "bob", "--timeout=+7"}, "quiet=false send: target=bob from=me timeout=7 dry-run=false"},
+            {{"send", "bob", "--timeout=007"}, "quiet=false send: target=bob from=me timeout=7 dry-run=false"},
+            {{"send", "bob", "--timeout=18446744073709551615"},
+             "quiet=false send: target=bob from=me timeout=18446744073709551615 dry-run=false"},
+            {{"send", "bob", "--timeout=+00018446744073709551615"},
+             "quiet=false send: target=bob from=me timeout=18446744073709551615 dry-run=false"},
+            {{"send", "bob", "--timeout=18446744073709551616"},
+             "invalid value: invalid value '18446744073709551616' for '--timeout <MS>': number too large: the "
+             "largest allowed is 18446744073709551615"},
+            {{"send", "bob", "--timeout=99999999999999999999"},
+             "invalid value: invalid value '99999999999999999999' for '--timeout <MS>': number too large: the "
+             "largest allowed is 18446744073709551615"},
+            {{"send", "bob", "--timeout="},
+             "invalid value: invalid value '' for '--timeout <MS>': expected an unsigned integer, found nothing"},
+            {{"send", "bob", "--timeout=+"},
+             "invalid value: invalid value '+' for '--timeout <MS>': expected an unsigned integer, found nothing"},
+            {{"send", "bob", "--timeout=-1"},
+             "invalid value: invalid value '-1' for '--timeout <MS>': expected an unsigned integer: decimal "
+             "digits, optionally after one '+'"},
+            {{"send", "bob", "--timeout=++1"},
+             "invalid value: invalid value '++1' for '--timeout <MS>': expected an unsigned integer: decimal "
+             "digits, optionally after one '+'"},
+            {{"send", "bob", "--timeout= 1"},
+             "invalid value: invalid value ' 1' for '--timeout <MS>': expected an unsigned integer: decimal "
+             "digits, optionally after one '+'"},
+            {{"send", "bob", "--timeout=1 "},
+             "invalid value: invalid value '1 ' for '--timeout <MS>': expected an unsigned integer: decimal "
+             "digits, optionally after one '+'"},
+            {{"send", "bob", "--timeout=0x10"},
+             "invalid value: invalid value '0x10' for '--timeout <MS>': expected an unsigned integer: decimal "
+             "digits, optionally after one '+'"},
+            {{"send", "bob", "--timeout=1.5"},
+             "invalid value: invalid value '1.5' for '--timeout <MS>': expected an unsigned integer: decimal "
+             "digits, optionally after one '+'"},
+            {{"send", "bob", "--timeout=1e3"},
+             "invalid value: invalid value '1e3' for '--timeout <MS>': expected an unsigned integer: decimal "
+             "digits, optionally after one '+'"},
+            {{"send", "bob", "--timeout=\xd9\xa1"},
+             "invalid value: invalid value '\xd9\xa1' for '--timeout <MS>': expected an unsigned integer: decimal "
+             "digits, optionally after one '+'"},
+            {{"send", "bob", "--timeout=1\xff"},
+             "invalid value: invalid value '1\xef\xbf\xbd' for '--timeout <MS>': expected an unsigned integer: "
+             "decimal digits, optionally after one '+'"},
+            // A word that starts with '-' is no value at all.
+            {{"send", "bob", "--timeout", "-1"},
+             "no value: a value is required for '--timeout <MS>' but none was supplied"},
+            {{"exec", "4294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
+            {{"exec", "+0004294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
+            {{"exec", "4294967296"},
+             "invalid value: invalid value '4294967296' for '<SLOT>': number too large: the largest allowed is "
+             "4294967295"},
+            {{"exec", "18446744073709551615"},
+             "invalid value: invalid value '18446744073709551615' for '<SLOT>': number too large: the largest "
+             "allowed is 4294967295"},
+            {{"exec", "--", "-1"},
+             "invalid value: invalid value '-1' for '<SLOT>': expected an unsigned integer: decimal digits, "
+             "optionally after one '+'"},
+            {{"exec", ""},
+             "invalid value: invalid value '' for '<SLOT>': expected an unsigned integer, found nothing"},
+        });
 }
 
 TEST(CmdlineParse, TextAndPathValues) {
-    check(tool_tree(), {
-        {{"send", "h\xc3\xa9llo", "\xf0\x9f\x99\x82"}, "quiet=false send: target=h\xc3\xa9llo from=\xf0\x9f\x99\x82 timeout=500 dry-run=false"},
-        {{"send", "bob", "--name", "\xff"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '--name <NAME>'"},
-        {{"send", "\xc3"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '<TARGET>'"},
-        {{"send", "\xed\xa0\x80"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '<TARGET>'"},
-        {{"send", "\xc0\xaf"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '<TARGET>'"},
-        {{"send", "bob", "\xf4\x90\x80\x80"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '[FROM]'"},
-        // Paths take any word but the empty one (their bytes: CmdlineMatches.PathKeepsItsBytes).
-        {{"send", "bob", "--out=-"}, "quiet=false send: target=bob from=me timeout=500 out=- dry-run=false"},
-        {{"send", "bob", "--out="}, "invalid value: invalid value '' for '--out <FILE>': a path must not be empty"},
-        {{"send", "bob", "--out", ""}, "invalid value: invalid value '' for '--out <FILE>': a path must not be empty"},
-    });
+    check(tool_tree(),
+          {
+              {{"send", "h\xc3\xa9llo", "\xf0\x9f\x99\x82"},
+               "quiet=false send: target=h\xc3\xa9llo from=\xf0\x9f\x99\x82 timeout=500 dry-run=false"},
+              {{"send", "bob", "--name", "\xff"},
+               "invalid UTF-8: invalid UTF-8 was detected in the value of '--name <NAME>'"},
+              {{"send", "\xc3"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '<TARGET>'"},
+              {{"send", "\xed\xa0\x80"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '<TARGET>'"},
+              {{"send", "\xc0\xaf"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '<TARGET>'"},
+              {{"send", "bob", "\xf4\x90\x80\x80"},
+               "invalid UTF-8: invalid UTF-8 was detected in the value of '[FROM]'"},
+              // Paths take any word but the empty one (their bytes: CmdlineMatches.PathKeepsItsBytes).
+              {{"send", "bob", "--out=-"}, "quiet=false send: target=bob from=me timeout=500 out=- dry-run=false"},
+              {{"send", "bob", "--out="},
+               "invalid value: invalid value '' for '--out <FILE>': a path must not be empty"},
+              {{"send", "bob", "--out", ""},
+               "invalid value: invalid value '' for '--out <FILE>': a path must not be empty"},
+          });
 }
 
 TEST(CmdlineParse, Subcommands) {
-    check(tool_tree(), {
-        {{}, "quiet=false"},
-        {{"-q"}, "quiet=true"},
-        {{"secret"}, "quiet=false secret:"},
-        // A hidden alias is recorded under the command's name.
-        {{"post", "bob"}, "quiet=false send: target=bob from=me timeout=500 dry-run=false"},
-        {{"queue", "list"}, "quiet=false queue: force=false list:"},
-        {{"queue", "-f", "purge"}, "quiet=false queue: force=true purge:"},
-        {{"queue", "--force"}, "missing subcommand: 'tool queue' requires a subcommand but one was not provided | tip: subcommands: list, purge"},
-        {{"queue", "-f", "--"}, "missing subcommand: 'tool queue' requires a subcommand but one was not provided | tip: subcommands: list, purge"},
-        {{"queue", "--", "list"}, "unknown argument: unexpected argument 'list' found"},
-        {{"nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
-        {{"sned", "bob"}, "invalid subcommand: unrecognized subcommand 'sned' | tip: a similar subcommand exists: 'send'"},
-        {{"queue", "lsit"}, "invalid subcommand: unrecognized subcommand 'lsit' | tip: a similar subcommand exists: 'list'"},
-        // Hidden commands and aliases are never suggested.
-        {{"secrte"}, "invalid subcommand: unrecognized subcommand 'secrte'"},
-        {{"psot", "bob"}, "invalid subcommand: unrecognized subcommand 'psot'"},
-        {{"queue", "vacuum"}, "quiet=false queue: force=false vacuum:"},
-        {{"queue", "vacum"}, "invalid subcommand: unrecognized subcommand 'vacum'"},
-        {{"help", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
-        {{"help", "queue", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
-        // Options of a parent are not options of its subcommand.
-        {{"send", "bob", "-q"}, "unknown argument: unexpected argument '-q' found | tip: to pass '-q' as a value, use '-- -q'"},
-    });
+    check(tool_tree(),
+          {
+              {{}, "quiet=false"},
+              {{"-q"}, "quiet=true"},
+              {{"secret"}, "quiet=false secret:"},
+              // A hidden alias is recorded under the command's name.
+              {{"post", "bob"}, "quiet=false send: target=bob from=me timeout=500 dry-run=false"},
+              {{"queue", "list"}, "quiet=false queue: force=false list:"},
+              {{"queue", "-f", "purge"}, "quiet=false queue: force=true purge:"},
+              {{"queue", "--force"},
+               "missing subcommand: 'tool queue' requires a subcommand but one was not provided | tip: "
+               "subcommands: list, purge"},
+              {{"queue", "-f", "--"},
+               "missing subcommand: 'tool queue' requires a subcommand but one was not provided | tip: "
+               "subcommands: list, purge"},
+              {{"queue", "--", "list"}, "unknown argument: unexpected argument 'list' found"},
+              {{"nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
+              {{"sned", "bob"},
+               "invalid subcommand: unrecognized subcommand 'sned' | tip: a similar subcommand exists: 'send'"},
+              {{"queue", "lsit"},
+               "invalid subcommand: unrecognized subcommand 'lsit' | tip: a similar subcommand exists: 'list'"},
+              // Hidden commands and aliases are never suggested.
+              {{"secrte"}, "invalid subcommand: unrecognized subcommand 'secrte'"},
+              {{"psot", "bob"}, "invalid subcommand: unrecognized subcommand 'psot'"},
+              {{"queue", "vacuum"}, "quiet=false queue: force=false vacuum:"},
+              {{"queue", "vacum"}, "invalid subcommand: unrecognized subcommand 'vacum'"},
+              {{"help", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
+              {{"help", "queue", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
+              // Options of a parent are not options of its subcommand.
+              {{"send", "bob", "-q"},
+               "unknown argument: unexpected argument '-q' found | tip: to pass '-q' as a value, use '-- -q'"},
+          });
 }
 
 // Element 0 names the program and is never parsed.
@@ -212,23 +320,31 @@ TEST(CmdlineParse, ProgramName) {
         std::string_view usage;
     };
     const std::vector<Row> rows = {
-        {{"tool", "send"}, "missing required argument: the following required argument was not provided: <TARGET>",
+        {{"tool", "send"},
+         "missing required argument: the following required argument was not provided: <TARGET>",
          "Usage: tool send [OPTIONS] <TARGET> [FROM]"},
-        {{"/usr/bin/tool", "send"}, "missing required argument: the following required argument was not provided: <TARGET>",
+        {{"/usr/bin/tool", "send"},
+         "missing required argument: the following required argument was not provided: <TARGET>",
          "Usage: tool send [OPTIONS] <TARGET> [FROM]"},
-        {{"./build/kit", "send"}, "missing required argument: the following required argument was not provided: <TARGET>",
+        {{"./build/kit", "send"},
+         "missing required argument: the following required argument was not provided: <TARGET>",
          "Usage: kit send [OPTIONS] <TARGET> [FROM]"},
-        {{"/opt/\xff", "send"}, "missing required argument: the following required argument was not provided: <TARGET>",
+        {{"/opt/\xff", "send"},
+         "missing required argument: the following required argument was not provided: <TARGET>",
          "Usage: tool send [OPTIONS] <TARGET> [FROM]"},
-        {{"/usr/bin/", "send"}, "missing required argument: the following required argument was not provided: <TARGET>",
+        {{"/usr/bin/", "send"},
+         "missing required argument: the following required argument was not provided: <TARGET>",
          "Usage: tool send [OPTIONS] <TARGET> [FROM]"},
-        {{"", "send"}, "missing required argument: the following required argument was not provided: <TARGET>",
+        {{"", "send"},
+         "missing required argument: the following required argument was not provided: <TARGET>",
          "Usage: tool send [OPTIONS] <TARGET> [FROM]"},
-        {{"/usr/bin/t\xc3\xb6\xc3\xb6l", "send"}, "missing required argument: the following required argument was not provided: <TARGET>",
+        {{"/usr/bin/t\xc3\xb6\xc3\xb6l", "send"},
+         "missing required argument: the following required argument was not provided: <TARGET>",
          "Usage: t\xc3\xb6\xc3\xb6l send [OPTIONS] <TARGET> [FROM]"},
         {{"send", "bob"}, "invalid subcommand: unrecognized subcommand 'bob'", "Usage: send [OPTIONS] [COMMAND]"},
         {{"/bin/kit", "queue", "--force"},
-         "missing subcommand: 'kit queue' requires a subcommand but one was not provided | tip: subcommands: list, purge",
+         "missing subcommand: 'kit queue' requires a subcommand but one was not provided | tip: subcommands: "
+         "list, purge",
          "Usage: kit queue [OPTIONS] <COMMAND>"},
     };
     const Command root = tool_tree();
@@ -298,9 +414,9 @@ TEST(CmdlineParse, Displays) {
 }
 
 TEST(CmdlineParse, Version) {
-    const std::vector<std::vector<std::string_view>> asks = {
-        {"tool", "-V"}, {"tool", "--version"}, {"tool", "-qV"}, {"/opt/tool", "-V", "send"}, {"tool", "-V", "-h"},
-        {"/opt/\xff", "-V"}};
+    const std::vector<std::vector<std::string_view>> asks = {{"tool", "-V"},       {"tool", "--version"},
+                                                             {"tool", "-qV"},      {"/opt/tool", "-V", "send"},
+                                                             {"tool", "-V", "-h"}, {"/opt/\xff", "-V"}};
     const Command root = tool_tree();
     for (const auto& argv : asks) {
         SCOPED_TRACE(joined(argv));
@@ -348,8 +464,16 @@ TEST(CmdlineParse, Defaults) {
         {ValueType::U64, "0042", {"d"}, "n=42"},
         {ValueType::U32, "4294967295", {"d"}, "n=4294967295"},
         {ValueType::Path, "/tmp", {"d"}, "n=/tmp"},
-        {ValueType::U64, "ten", {"d"}, "invalid value: invalid value 'ten' for '--n <N>': expected an unsigned integer: decimal digits, optionally after one '+'"},
-        {ValueType::U32, "4294967296", {"d"}, "invalid value: invalid value '4294967296' for '--n <N>': number too large: the largest allowed is 4294967295"},
+        {ValueType::U64,
+         "ten",
+         {"d"},
+         "invalid value: invalid value 'ten' for '--n <N>': expected an unsigned integer: decimal digits, "
+         "optionally after one '+'"},
+        {ValueType::U32,
+         "4294967296",
+         {"d"},
+         "invalid value: invalid value '4294967296' for '--n <N>': number too large: the largest allowed is "
+         "4294967295"},
         {ValueType::Path, "", {"d"}, "invalid value: invalid value '' for '--n <N>': a path must not be empty"},
         {ValueType::Text, "\xff", {"d"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '--n <N>'"},
         {ValueType::U64, "ten", {"d", "--n", "10"}, "n=10"},
@@ -367,21 +491,26 @@ TEST(CmdlineParse, SeveralMissingRequired) {
     root.arg(Arg("a").value_name("A").required())
         .arg(Arg("b").value_name("B").required())
         .arg(Arg("c").long_name("c").value_name("C").required());
-    check(root, {
-        {{}, "missing required argument: the following required arguments were not provided: <A>, <B>, --c <C>"},
-        {{"x", "--c", "z"}, "missing required argument: the following required argument was not provided: <B>"},
-        {{"x", "y", "--c", "z"}, "a=x b=y c=z"},
-    });
+    check(root,
+          {
+              {{},
+               "missing required argument: the following required arguments were not provided: <A>, <B>, --c <C>"},
+              {{"x", "--c", "z"},
+               "missing required argument: the following required argument was not provided: <B>"},
+              {{"x", "y", "--c", "z"}, "a=x b=y c=z"},
+          });
 }
 
 // The short forms of the built-in flags refuse an attached value, like --help=x, --version=x
 // and any declared flag.
 TEST(CmdlineBuiltins, ShortHelpOrVersionGivenAValue) {
-    check(tool_tree(), {
-        {{"-h=1"}, "unexpected value: unexpected value '1' for '--help' found; no more were expected"},
-        {{"send", "bob", "-h="}, "unexpected value: unexpected value '' for '--help' found; no more were expected"},
-        {{"-V=1"}, "unexpected value: unexpected value '1' for '--version' found; no more were expected"},
-    });
+    check(tool_tree(),
+          {
+              {{"-h=1"}, "unexpected value: unexpected value '1' for '--help' found; no more were expected"},
+              {{"send", "bob", "-h="},
+               "unexpected value: unexpected value '' for '--help' found; no more were expected"},
+              {{"-V=1"}, "unexpected value: unexpected value '1' for '--version' found; no more were expected"},
+          });
 }
 
 }  // namespace

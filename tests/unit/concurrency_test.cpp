@@ -5,8 +5,8 @@
 // right answer.
 
 #include "case_support.hpp"
-#include "suite.hpp"
 #include "parse_outcome.hpp"
+#include "suite.hpp"
 #include "vectors.hpp"
 
 #include <kiv/cli.hpp>
@@ -15,10 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -47,7 +47,8 @@ std::vector<Job> all_jobs() {
     std::vector<Job> jobs;
     for (const kiv_vectors::SuiteVector& vector : kiv_vectors::suite_vectors)
         jobs.push_back({with_program(vector.words), {}});
-    for (const kiv_vectors::HostileRow& row : kiv_vectors::hostile_rows) jobs.push_back({with_program(row.words), {}});
+    for (const kiv_vectors::HostileRow& row : kiv_vectors::hostile_rows)
+        jobs.push_back({with_program(row.words), {}});
     for (Job& job : jobs) job.expected = outcome(kiv::Cli::try_parse_args(job.argv));
     return jobs;
 }

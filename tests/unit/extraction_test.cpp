@@ -90,7 +90,8 @@ TEST(Extraction, AbsentOptionalsAndListsAreEmpty) {
     root.set_subcommand("new-alarm", std::move(alarm));
     const kiv::Result<kiv::Commands> command = kiv::Commands::from_matches(root);
     ASSERT_TRUE(command.has_value());
-    EXPECT_EQ(kiv::render(command.value()), R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: [] })");
+    EXPECT_EQ(kiv::render(command.value()),
+              R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: [] })");
 }
 
 TEST(Extraction, FirstFailingFieldEndsTheExtraction) {
@@ -148,7 +149,8 @@ TEST(ParseEntry, NothingGivenShowsHelpAsAnError) {
         ASSERT_FALSE(parsed.has_value());
         EXPECT_EQ(parsed.error().kind(), ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand);
         EXPECT_EQ(parsed.error().exit_code(), 2);
-        EXPECT_TRUE(parsed.error().render().starts_with("Carrier kiv messaging for Claude Code\n\nUsage: kiv [COMMAND]\n"));
+        EXPECT_TRUE(parsed.error().render().starts_with(
+            "Carrier kiv messaging for Claude Code\n\nUsage: kiv [COMMAND]\n"));
     }
 }
 

@@ -1,7 +1,6 @@
 // The help texts of kiv, whole, and the parse entry: what element 0 is, what an empty command
 // line gives, and every way of asking for help reaching the same text.
 
-
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
 
@@ -202,7 +201,8 @@ TEST(GrammarEntry, SuggestsOnlyListedCommands) {
         SCOPED_TRACE(near_hidden);
         const cmdline::Error error = failure_of({"kiv", near_hidden});
         EXPECT_EQ(cmdline::to_string(error.kind()), cmdline::to_string(ErrorKind::InvalidSubcommand));
-        for (const std::string_view hidden : {"'stash'", "'reply'", "'deliver'", "'hook-check'", "'_echo-commune'"})
+        for (const std::string_view hidden :
+             {"'stash'", "'reply'", "'deliver'", "'hook-check'", "'_echo-commune'"})
             EXPECT_EQ(error.render().find(hidden), std::string::npos) << error.render();
     }
 }

@@ -24,8 +24,10 @@ const std::vector<Row> live_rows = {
 
     // start: period is empty, not zero, when absent; the option may stand first.
     {{"live", "start", "waffle"}, R"(Live { command: Start { id: "waffle", period: None } })"},
-    {{"live", "start", "waffle", "--period", "600"}, R"(Live { command: Start { id: "waffle", period: Some(600) } })"},
-    {{"live", "start", "--period", "600", "waffle"}, R"(Live { command: Start { id: "waffle", period: Some(600) } })"},
+    {{"live", "start", "waffle", "--period", "600"},
+     R"(Live { command: Start { id: "waffle", period: Some(600) } })"},
+    {{"live", "start", "--period", "600", "waffle"},
+     R"(Live { command: Start { id: "waffle", period: Some(600) } })"},
     {{"live", "start", "waffle", "--period=0"}, R"(Live { command: Start { id: "waffle", period: Some(0) } })"},
     {{"live", "start"}, MissingRequiredArgument},
     {{"live", "start", "waffle", "--period", "abc"}, InvalidValue},
@@ -61,7 +63,8 @@ const std::vector<Row> live_rows = {
 
     // pulse-wait: seconds over the whole u64 range.
     {{"live", "pulse-wait", "120"}, "Live { command: PulseWait { seconds: 120 } }"},
-    {{"live", "pulse-wait", "18446744073709551615"}, "Live { command: PulseWait { seconds: 18446744073709551615 } }"},
+    {{"live", "pulse-wait", "18446744073709551615"},
+     "Live { command: PulseWait { seconds: 18446744073709551615 } }"},
     {{"live", "pulse-wait", "18446744073709551616"}, InvalidValue},
     {{"live", "pulse-wait", "abc"}, InvalidValue},
     {{"live", "pulse-wait", "-5"}, UnknownArgument},
@@ -79,7 +82,8 @@ const std::vector<Row> live_rows = {
 
     // revive and boot-spine.
     {{"live", "revive", "myid"}, R"(Live { command: Revive { id: "myid", period: None } })"},
-    {{"live", "revive", "myid", "--period", "300"}, R"(Live { command: Revive { id: "myid", period: Some(300) } })"},
+    {{"live", "revive", "myid", "--period", "300"},
+     R"(Live { command: Revive { id: "myid", period: Some(300) } })"},
     {{"live", "revive"}, MissingRequiredArgument},
     {{"live", "revive", "a", "b"}, UnknownArgument},
     {{"live", "boot-spine", "myid"}, R"(Live { command: BootSpine { id: "myid" } })"},
@@ -94,8 +98,10 @@ const std::vector<Row> live_rows = {
      R"(Live { command: Signoff { id: "myid", has_psyche: Some("wait"), message: Some("done") } })"},
     {{"live", "signoff", "-m", "done", "myid"},
      R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("done") } })"},
-    {{"live", "signoff", "myid", "-mdone"}, R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("done") } })"},
-    {{"live", "signoff", "myid", "-m=done"}, R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("done") } })"},
+    {{"live", "signoff", "myid", "-mdone"},
+     R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("done") } })"},
+    {{"live", "signoff", "myid", "-m=done"},
+     R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("done") } })"},
     {{"live", "signoff", "myid", "--message=all done"},
      R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("all done") } })"},
     {{"live", "signoff", "myid", "wait", "done"}, UnknownArgument},

@@ -64,15 +64,20 @@ const std::vector<Row> messaging_rows = {
     {{"poll", "myid", "listen", "extra"}, UnknownArgument},
 
     // send and its hidden alias.
-    {{"send", "target", "from"}, R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
+    {{"send", "target", "from"},
+     R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
     {{"send", "target"}, R"(Send { target: "target", from: None, reply_to: None, deferred: false })"},
-    {{"send", "target", "--reply-to", "myid"}, R"(Send { target: "target", from: None, reply_to: Some("myid"), deferred: false })"},
-    {{"send", "target", "from", "--deferred"}, R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: true })"},
+    {{"send", "target", "--reply-to", "myid"},
+     R"(Send { target: "target", from: None, reply_to: Some("myid"), deferred: false })"},
+    {{"send", "target", "from", "--deferred"},
+     R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: true })"},
     {{"send", "--deferred", "--reply-to", "me", "target", "from"},
      R"(Send { target: "target", from: Some("from"), reply_to: Some("me"), deferred: true })"},
-    {{"deliver", "target", "from"}, R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
+    {{"deliver", "target", "from"},
+     R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
     // "--" ends the options; a lone "-" is a value.
-    {{"send", "--", "--deferred"}, R"(Send { target: "--deferred", from: None, reply_to: None, deferred: false })"},
+    {{"send", "--", "--deferred"},
+     R"(Send { target: "--deferred", from: None, reply_to: None, deferred: false })"},
     {{"send", "-", "-"}, R"(Send { target: "-", from: Some("-"), reply_to: None, deferred: false })"},
     {{"send", "target", "from", "third"}, UnknownArgument},
     {{"send", "target", "--all"}, UnknownArgument},
@@ -117,6 +122,7 @@ class GrammarMessaging : public testing::TestWithParam<Row> {};
 
 TEST_P(GrammarMessaging, Parses) { grammar_table::check_row(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(GrammarTable, GrammarMessaging, testing::ValuesIn(messaging_rows), grammar_table::row_name);
+INSTANTIATE_TEST_SUITE_P(GrammarTable, GrammarMessaging, testing::ValuesIn(messaging_rows),
+                         grammar_table::row_name);
 
 }  // namespace

@@ -37,17 +37,25 @@ struct Shape {
     bool list = false;      // the trailing positional
 };
 
-template <class T>
-constexpr Shape shape_of() {
-    if constexpr (std::is_same_v<T, std::string>) return {ValueType::Text};
-    else if constexpr (std::is_same_v<T, std::optional<std::string>>) return {ValueType::Text, false, true};
-    else if constexpr (std::is_same_v<T, std::vector<std::string>>) return {ValueType::Text, false, true, true};
-    else if constexpr (std::is_same_v<T, bool>) return {ValueType::Bool, true, true};
-    else if constexpr (std::is_same_v<T, std::uint64_t>) return {ValueType::U64};
-    else if constexpr (std::is_same_v<T, std::optional<std::uint64_t>>) return {ValueType::U64, false, true};
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return {ValueType::U32};
-    else if constexpr (std::is_same_v<T, std::optional<std::filesystem::path>>) return {ValueType::Path, false, true};
-    else static_assert(sizeof(T) == 0, "a field type the grammar cannot fill");
+template <class T> constexpr Shape shape_of() {
+    if constexpr (std::is_same_v<T, std::string>)
+        return {ValueType::Text};
+    else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+        return {ValueType::Text, false, true};
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+        return {ValueType::Text, false, true, true};
+    else if constexpr (std::is_same_v<T, bool>)
+        return {ValueType::Bool, true, true};
+    else if constexpr (std::is_same_v<T, std::uint64_t>)
+        return {ValueType::U64};
+    else if constexpr (std::is_same_v<T, std::optional<std::uint64_t>>)
+        return {ValueType::U64, false, true};
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return {ValueType::U32};
+    else if constexpr (std::is_same_v<T, std::optional<std::filesystem::path>>)
+        return {ValueType::Path, false, true};
+    else
+        static_assert(sizeof(T) == 0, "a field type the grammar cannot fill");
 }
 
 // A variant as plain data: the templates below only describe, and every check runs on the
@@ -64,25 +72,24 @@ struct VariantModel {
     std::vector<FieldModel> fields;
 };
 
-template <class Variant>
-VariantModel model_of() {
+template <class Variant> VariantModel model_of() {
     VariantModel model{Variant::variant_name, Variant::command_name, false, {}};
     Variant::fields([&](const auto& field) {
         using T = typename std::remove_cvref_t<decltype(field)>::type;
-        if constexpr (std::is_same_v<T, kiv::LiveCommands>) model.holds_live_command = true;
-        else model.fields.push_back({field.name, shape_of<T>()});
+        if constexpr (std::is_same_v<T, kiv::LiveCommands>)
+            model.holds_live_command = true;
+        else
+            model.fields.push_back({field.name, shape_of<T>()});
         return true;
     });
     return model;
 }
 
-template <class Set, std::size_t... I>
-std::vector<VariantModel> models_of(std::index_sequence<I...>) {
+template <class Set, std::size_t... I> std::vector<VariantModel> models_of(std::index_sequence<I...>) {
     return {model_of<std::variant_alternative_t<I, typename Set::variant>>()...};
 }
 
-template <class Set>
-std::vector<VariantModel> models_of() {
+template <class Set> std::vector<VariantModel> models_of() {
     return models_of<Set>(std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
 }
 
@@ -94,7 +101,8 @@ std::vector<std::string_view> command_names(const std::vector<VariantModel>& mod
 
 std::string upper(std::string_view id) {
     std::string out(id);
-    std::ranges::transform(out, out.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    std::ranges::transform(out, out.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
     return out;
 }
 
@@ -241,8 +249,9 @@ TEST(GrammarModel, RootAndLiveSettings) {
 TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
     const cmdline::Command root = kiv::build_command();
     const std::set<std::string_view> hidden_names = {
-        "signoff",        "stash",          "reply",      "hook-subagent-start", "hook-subagent-stop", "_psyche-wrapper",
-        "_spine-wrapper", "_touch-wrapper", "hook-check", "hook-idle",           "hook-prompt",        "_echo-commune",
+        "signoff",         "stash",          "reply",          "hook-subagent-start", "hook-subagent-stop",
+        "_psyche-wrapper", "_spine-wrapper", "_touch-wrapper", "hook-check",          "hook-idle",
+        "hook-prompt",     "_echo-commune",
     };
     std::vector<const cmdline::Command*> all;
     for (const cmdline::Command& command : root.subcommands()) all.push_back(&command);
@@ -288,9 +297,10 @@ TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
 }
 
 TEST(GrammarModel, HasSubcommandIsExactlyTheTopLevelNames) {
-    for (std::string_view name : command_names(models_of<kiv::Commands>())) EXPECT_TRUE(kiv::has_subcommand(name)) << name;
-    for (std::string_view name : {"deliver", "ask", "help", "", "kiv", "Setup", "setup ", "psyche-wrapper", "start",
-                                  "amend-signoff", "list-psyches"})
+    for (std::string_view name : command_names(models_of<kiv::Commands>()))
+        EXPECT_TRUE(kiv::has_subcommand(name)) << name;
+    for (std::string_view name : {"deliver", "ask", "help", "", "kiv", "Setup", "setup ", "psyche-wrapper",
+                                  "start", "amend-signoff", "list-psyches"})
         EXPECT_FALSE(kiv::has_subcommand(name)) << '"' << name << '"';
 }
 

@@ -40,10 +40,12 @@ const std::vector<Row> session_alarm_rows = {
     {{"signoff", "myid", "-m", "done"}, UnknownArgument},
 
     // new-alarm: time_spec stays text; the message is every word after it.
-    {{"new-alarm", "myid", "600"}, R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: [] })"},
+    {{"new-alarm", "myid", "600"},
+     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: [] })"},
     {{"new-alarm", "myid", "600", "extra", "work", "done"},
      R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: ["extra", "work", "done"] })"},
-    {{"new-alarm", "myid", "in 5m", ""}, R"(NewAlarm { self_id: "myid", time_spec: "in 5m", message_file: None, message: [""] })"},
+    {{"new-alarm", "myid", "in 5m", ""},
+     R"(NewAlarm { self_id: "myid", time_spec: "in 5m", message_file: None, message: [""] })"},
     // --message-file before, between and after the first two words.
     {{"new-alarm", "--message-file", "body.txt", "myid", "600"},
      R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: Some("body.txt"), message: [] })"},

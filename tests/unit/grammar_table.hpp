@@ -19,7 +19,7 @@
 namespace grammar_table {
 
 struct Row {
-    std::vector<std::string_view> words;                      // after "kiv"
+    std::vector<std::string_view> words;                          // after "kiv"
     std::variant<std::string_view, cmdline::ErrorKind> expected;  // rendering, or failure kind
 };
 
@@ -88,7 +88,8 @@ inline void check_row(const Row& row) {
     const cmdline::Error& error = result.error();
     EXPECT_EQ(cmdline::to_string(error.kind()), cmdline::to_string(kind)) << error.render();
     // Only a help or version display that was asked for is a success for the user.
-    const bool asked_for_display = kind == cmdline::ErrorKind::DisplayHelp || kind == cmdline::ErrorKind::DisplayVersion;
+    const bool asked_for_display =
+        kind == cmdline::ErrorKind::DisplayHelp || kind == cmdline::ErrorKind::DisplayVersion;
     EXPECT_EQ(error.exit_code(), asked_for_display ? 0 : 2) << error.render();
 }
 

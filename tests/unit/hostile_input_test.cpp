@@ -89,7 +89,8 @@ void expect_same_text(const std::string& actual, const std::string& expected) {
                   << shown(expected.substr(at, 80));
 }
 
-void check_expected(const kiv::Result<kiv::Cli>& result, const std::variant<std::string_view, cmdline::ErrorKind>& expected) {
+void check_expected(const kiv::Result<kiv::Cli>& result,
+                    const std::variant<std::string_view, cmdline::ErrorKind>& expected) {
     check_well_formed(result);
     if (const auto* rendering = std::get_if<std::string_view>(&expected)) {
         ASSERT_TRUE(result.has_value()) << "failed:\n" << result_text(result);
@@ -115,8 +116,10 @@ namespace kiv_vectors {
 // Shown by GoogleTest for a failing row.
 void PrintTo(const HostileRow& row, std::ostream* out) {
     *out << command_line(row.words) << "  ->  ";
-    if (const auto* rendering = std::get_if<std::string_view>(&row.expected)) *out << *rendering;
-    else *out << "fails with " << cmdline::to_string(std::get<cmdline::ErrorKind>(row.expected));
+    if (const auto* rendering = std::get_if<std::string_view>(&row.expected))
+        *out << *rendering;
+    else
+        *out << "fails with " << cmdline::to_string(std::get<cmdline::ErrorKind>(row.expected));
 }
 
 }  // namespace kiv_vectors
@@ -125,10 +128,14 @@ namespace {
 
 class HostileTable : public testing::TestWithParam<HostileRow> {};
 
-TEST_P(HostileTable, GivesItsExpectedResult) { check_expected(parse_words(GetParam().words), GetParam().expected); }
+TEST_P(HostileTable, GivesItsExpectedResult) {
+    check_expected(parse_words(GetParam().words), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileTable, testing::ValuesIn(kiv_vectors::hostile_rows),
-                         [](const testing::TestParamInfo<HostileRow>& info) { return std::to_string(info.index); });
+                         [](const testing::TestParamInfo<HostileRow>& info) {
+                             return std::to_string(info.index);
+                         });
 
 // The words of an error never reach the terminal as raw bytes that are not UTF-8: the bytes
 // that start no character show as U+FFFD.
@@ -159,9 +166,16 @@ TEST(HostileInput, ProgramName) {
         std::string_view shown_as;
     };
     const Case cases[] = {
-        {"kiv", "kiv"},           {"/usr/local/bin/kiv2", "kiv2"}, {"", "kiv"},  {"\xff\xfe", "kiv"},
-        {"/opt/\xff/kv", "kv"},   {"bin/", "kiv"},                 {"-", "-"},   {"--", "--"},
-        {"--help", "--help"},     {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {"kiv", "kiv"},
+        {"/usr/local/bin/kiv2", "kiv2"},
+        {"", "kiv"},
+        {"\xff\xfe", "kiv"},
+        {"/opt/\xff/kv", "kv"},
+        {"bin/", "kiv"},
+        {"-", "-"},
+        {"--", "--"},
+        {"--help", "--help"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.program));
@@ -209,8 +223,9 @@ TEST(HostileInput, OneMegabyteWord) {
 #endif
     std::string escaped;
     for (std::size_t i = 0; i < megabyte; ++i) escaped += shown_byte;
-    check_expected(parse_words({"new-alarm", "me", "5m", "--message-file", bytes}),
-                   "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"" + escaped + "\"), message: [] }");
+    check_expected(
+        parse_words({"new-alarm", "me", "5m", "--message-file", bytes}),
+        "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"" + escaped + "\"), message: [] }");
     check_expected(parse_words({"live", "amend-signoff", "me", "short", text}),
                    "Live { command: AmendSignoff { self_id: \"me\", message: [\"short\", \"" + text + "\"] } }");
 
@@ -263,7 +278,8 @@ TEST(HostileInput, HundredThousandWords) {
         const auto dashes = [](std::size_t i) -> std::string_view {
             return i % 3 == 0 ? "--" : i % 3 == 1 ? "-" : "--message-file";
         };
-        const kiv::Result<kiv::Cli> result = parse_words(words_of({"new-alarm", "me", "5m", "first"}, count, dashes));
+        const kiv::Result<kiv::Cli> result =
+            parse_words(words_of({"new-alarm", "me", "5m", "first"}, count, dashes));
         check_well_formed(result);
         ASSERT_TRUE(result.has_value()) << result_text(result);
         const auto& alarm = std::get<kiv::Commands::NewAlarm>(*result.value().command);
@@ -280,7 +296,8 @@ TEST(HostileInput, HundredThousandWords) {
     } failures[] = {
         {"words too many", words_of({"send"}, count, [](std::size_t) { return "x"; }), UnknownArgument},
         {"\"--\" after \"--\"", words_of({"send"}, count, [](std::size_t) { return "--"; }), UnknownArgument},
-        {"a flag again and again", words_of({"stop"}, count, [](std::size_t) { return "--all"; }), ArgumentConflict},
+        {"a flag again and again", words_of({"stop"}, count, [](std::size_t) { return "--all"; }),
+         ArgumentConflict},
         {"help about help ...", words_of({"help"}, count, [](std::size_t) { return "help"; }), DisplayHelp},
         {"help about start start ...", words_of({"help", "live"}, count, [](std::size_t) { return "start"; }),
          InvalidSubcommand},

@@ -25,8 +25,12 @@ TEST(RenderText, EscapesWhatIsNotShownAsItself) {
         {"tab, line feed, carriage return", "a\tb\nc\rd", R"("a\tb\nc\rd")"},
         {"NUL", std::string("a\0b", 3), R"("a\0b")"},
         {"other controls", "\x1b[0m\x7f\x01", R"("\u{1b}[0m\u{7f}\u{1}")"},
-        {"printable beyond ASCII", "\xc3\xa9\xc3\xbc \xe4\xb8\xad \xf0\x9f\x98\x80", "\"\xc3\xa9\xc3\xbc \xe4\xb8\xad \xf0\x9f\x98\x80\""},
-        {"no-break space (Zs)", "a\xc2\xa0" "b", R"("a\u{a0}b")"},
+        {"printable beyond ASCII", "\xc3\xa9\xc3\xbc \xe4\xb8\xad \xf0\x9f\x98\x80",
+         "\"\xc3\xa9\xc3\xbc \xe4\xb8\xad \xf0\x9f\x98\x80\""},
+        {"no-break space (Zs)",
+         "a\xc2\xa0"
+         "b",
+         R"("a\u{a0}b")"},
         {"soft hyphen (Cf)", "\xc2\xad", R"("\u{ad}")"},
         {"zero width space (Cf)", "\xe2\x80\x8b", R"("\u{200b}")"},
         {"line separator (Zl)", "\xe2\x80\xa8", R"("\u{2028}")"},
@@ -51,7 +55,8 @@ TEST(RenderValue, OptionalsNumbersFlagsListsAndPaths) {
     EXPECT_EQ(kiv::render(false), "false");
     EXPECT_EQ(kiv::render(std::vector<std::string>{}), "[]");
     EXPECT_EQ(kiv::render(std::vector<std::string>{"a b", "c\n"}), R"(["a b", "c\n"])");
-    EXPECT_EQ(kiv::render(std::optional<std::filesystem::path>{std::filesystem::path("body.txt")}), R"(Some("body.txt"))");
+    EXPECT_EQ(kiv::render(std::optional<std::filesystem::path>{std::filesystem::path("body.txt")}),
+              R"(Some("body.txt"))");
 #ifndef _WIN32
     // Bytes that are not UTF-8 are written as byte escapes; valid characters around them stay.
     EXPECT_EQ(kiv::render(std::filesystem::path("a\xff\xc3\xa9\xe2\x82")), R"("a\xFFé\xE2\x82")");
@@ -82,7 +87,8 @@ TEST(RenderCommand, ParsedExamples) {
         {{"kiv", "stop", "--all"}, "Stop { id: None, all: true }"},
         {{"kiv", "poll", "myid"},
          R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 500, session_id: None, pulse_interval: None })"},
-        {{"kiv", "live", "start", "waffle", "--period", "600"}, R"(Live { command: Start { id: "waffle", period: Some(600) } })"},
+        {{"kiv", "live", "start", "waffle", "--period", "600"},
+         R"(Live { command: Start { id: "waffle", period: Some(600) } })"},
         {{"kiv", "live", "list"}, "Live { command: List }"},
         {{"kiv", "live", "pulse-wait", "120"}, "Live { command: PulseWait { seconds: 120 } }"},
         {{"kiv", "live", "context-save", "selfid", "summary", "text"},

@@ -1,6 +1,6 @@
 // Our headers and ICU's share the unicode/ directory name; ours end in .hpp, ICU's in .h.
-#include <unicode/properties.hpp>
 #include <unicode/uchar.h>
+#include <unicode/properties.hpp>
 #include <unicode/utf16.hpp>
 #include <unicode/utf8.hpp>
 
@@ -35,8 +35,7 @@ constexpr char32_t max_code_point = 0x10FFFF;
 
 // Scans every code point and returns the first one where `ok` fails, so a bad table yields one
 // readable failure instead of a million.
-template <typename Predicate>
-std::optional<char32_t> first_failure(Predicate ok) {
+template <typename Predicate> std::optional<char32_t> first_failure(Predicate ok) {
     for (char32_t cp = 0; cp <= max_code_point; ++cp) {
         if (!ok(cp)) return cp;
     }
@@ -52,10 +51,8 @@ bool icu_printable(char32_t cp) {
         case U_UNASSIGNED:
         case U_LINE_SEPARATOR:
         case U_PARAGRAPH_SEPARATOR:
-        case U_SPACE_SEPARATOR:
-            return cp == 0x20;
-        default:
-            return true;
+        case U_SPACE_SEPARATOR: return cp == 0x20;
+        default: return true;
     }
 }
 
@@ -63,13 +60,14 @@ TEST(UnicodeProperties, MatchIcuForEveryCodePoint) {
     // The tables come from the same UCD release as ICU 72; a version skew shows up here first.
     SCOPED_TRACE("ICU Unicode version " U_UNICODE_VERSION);
 
-    const auto printable = first_failure([](char32_t cp) { return unicode::is_printable(cp) == icu_printable(cp); });
+    const auto printable =
+        first_failure([](char32_t cp) { return unicode::is_printable(cp) == icu_printable(cp); });
     EXPECT_FALSE(printable) << "is_printable differs from ICU at " << hex(*printable) << ": ours says "
                             << unicode::is_printable(*printable);
 
     const auto extend = first_failure([](char32_t cp) {
-        return unicode::is_grapheme_extend(cp) ==
-               static_cast<bool>(u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_GRAPHEME_EXTEND));
+        return unicode::is_grapheme_extend(cp)
+               == static_cast<bool>(u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_GRAPHEME_EXTEND));
     });
     EXPECT_FALSE(extend) << "is_grapheme_extend differs from ICU at " << hex(*extend) << ": ours says "
                          << unicode::is_grapheme_extend(*extend);
@@ -132,7 +130,9 @@ TEST(Utf8, DecodeTable) {
         {"\xC2\x80", 0, 0x80, 2, true, "first 2-byte"},
         {"\xDF\xBF", 0, 0x7FF, 2, true, "last 2-byte"},
         {"\xE0\xA0\x80", 0, 0x800, 3, true, "first 3-byte"},
-        {"\xE2\x82\xAC" "abc", 0, 0x20AC, 3, true, "3-byte followed by text"},
+        {"\xE2\x82\xAC"
+         "abc",
+         0, 0x20AC, 3, true, "3-byte followed by text"},
         {"ab\xC3\xA9", 2, 0xE9, 2, true, "decoding from the middle"},
         {"\xED\x9F\xBF", 0, 0xD7FF, 3, true, "just below the surrogates"},
         {"\xEE\x80\x80", 0, 0xE000, 3, true, "just above the surrogates"},
@@ -157,10 +157,14 @@ TEST(Utf8, DecodeTable) {
         {"a\xE2\x82", 1, bad, 1, false, "truncated 3-byte at end"},
         {"\xF0\x9F\x98", 0, bad, 1, false, "truncated 4-byte at end"},
         {"\xE2\x82\xAC"sv.substr(0, 2), 0, bad, 1, false, "sequence cut by the view, not the buffer"},
-        {"\xC3" "A", 0, bad, 1, false, "2-byte interrupted by ASCII"},
+        {"\xC3"
+         "A",
+         0, bad, 1, false, "2-byte interrupted by ASCII"},
         {"\xE2\x28\xA1", 0, bad, 1, false, "bad second byte"},
         {"\xE2\x82\x28", 0, bad, 1, false, "bad third byte"},
-        {"\xF0\x9F\x98" "A", 0, bad, 1, false, "bad fourth byte"},
+        {"\xF0\x9F\x98"
+         "A",
+         0, bad, 1, false, "bad fourth byte"},
         {"\xF0\x9F\xC3\xA9", 0, bad, 1, false, "new lead byte inside a sequence"},
     };
     for (const Case& c : cases) {
@@ -176,10 +180,10 @@ TEST(Utf8, IsValidOnWholeStrings) {
     EXPECT_TRUE(unicode::is_valid_utf8(""));
     EXPECT_TRUE(unicode::is_valid_utf8("a\0b"sv));
     EXPECT_TRUE(unicode::is_valid_utf8("h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80 \xE4\xB8\xAD"));
-    EXPECT_FALSE(unicode::is_valid_utf8("abc\xE2\x82"));           // truncated at the very end
-    EXPECT_FALSE(unicode::is_valid_utf8("abc\x80xyz"));            // stray continuation in the middle
+    EXPECT_FALSE(unicode::is_valid_utf8("abc\xE2\x82"));               // truncated at the very end
+    EXPECT_FALSE(unicode::is_valid_utf8("abc\x80xyz"));                // stray continuation in the middle
     EXPECT_FALSE(unicode::is_valid_utf8("\xED\xA0\xBD\xED\xB8\x80"));  // surrogate pair encoded as UTF-8
-    EXPECT_FALSE(unicode::is_valid_utf8("ok \xC0\xAF"));           // overlong '/'
+    EXPECT_FALSE(unicode::is_valid_utf8("ok \xC0\xAF"));               // overlong '/'
 }
 
 TEST(Utf8, AppendEncodesBoundaries) {

@@ -46,7 +46,10 @@ TEST(WindowsArgs, Utf8FromUtf16) {
         {u"\xdbff\xdfff", "\xf4\x8f\xbf\xbf"},
         // A unit that pairs with nothing keeps its value, in three bytes.
         {u"\xd800", "\xed\xa0\x80"},
-        {u"a\xdbff" u"b", "a\xed\xaf\xbf" "b"},
+        {u"a\xdbff"
+         u"b",
+         "a\xed\xaf\xbf"
+         "b"},
         {u"\xdc00", "\xed\xb0\x80"},
         {u"\xdfff\xd800", "\xed\xbf\xbf\xed\xa0\x80"},
         {u"\xd800\xd83d\xde00", "\xed\xa0\x80\xf0\x9f\x98\x80"},
@@ -78,7 +81,9 @@ TEST(WindowsArgs, PathRendering) {
     } rows[] = {
         {u"C:\\notes\\body.txt", R"("C:\\notes\\body.txt")"},
         {u"caf\xe9\tx", "\"caf\xc3\xa9\\tx\""},
-        {u"a\xd800" u"b", R"("a\u{d800}b")"},
+        {u"a\xd800"
+         u"b",
+         R"("a\u{d800}b")"},
         {u"\xdc00", R"("\u{dc00}")"},
         {u"x\xdbff", R"("x\u{dbff}")"},
         {u"\xdfff\xd800", R"("\u{dfff}\u{d800}")"},
@@ -102,7 +107,8 @@ std::string drain(HANDLE pipe) {
     char buffer[4096];
     DWORD got = 0;
     while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
     return text;
 }
 
@@ -161,21 +167,26 @@ Outcome run_kiv(std::u16string_view arguments) {
 }
 
 TEST(WindowsArgs, KivCommandLine) {
-    const std::string usage = "\nUsage: kiv new-alarm [OPTIONS] <SELF_ID> <TIME_SPEC> [MESSAGE]...\n\n"
-                              "For more information, try '--help'.\n";
+    const std::string usage =
+        "\nUsage: kiv new-alarm [OPTIONS] <SELF_ID> <TIME_SPEC> [MESSAGE]...\n\n"
+        "For more information, try '--help'.\n";
     const struct {
         std::u16string_view arguments;
         DWORD status;
         std::string out;
         std::string err;
     } rows[] = {
-        {u"new-alarm me 5m --message-file a\xd800" u"b", 0,
-         "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"a\\u{d800}b\"), message: [] }\n", ""},
+        {u"new-alarm me 5m --message-file a\xd800"
+         u"b",
+         0, "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"a\\u{d800}b\"), message: [] }\n",
+         ""},
         {u"new-alarm me 5m \"--message-file=\xdc00\xd83d\xde00 \xe9\"", 0,
-         "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"\\u{dc00}\xf0\x9f\x98\x80 \xc3\xa9\"), "
+         "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"\\u{dc00}\xf0\x9f\x98\x80 "
+         "\xc3\xa9\"), "
          "message: [] }\n",
          ""},
-        {u"new-alarm me\xd800 5m", 2, "", "error: invalid UTF-8 was detected in the value of '<SELF_ID>'\n" + usage},
+        {u"new-alarm me\xd800 5m", 2, "",
+         "error: invalid UTF-8 was detected in the value of '<SELF_ID>'\n" + usage},
         {u"new-alarm me 5m ok \xdfff", 2, "",
          "error: invalid UTF-8 was detected in the value of '[MESSAGE]...'\n" + usage},
         {u"send \xe9\xd83d\xde00 \"a \\\"b\\\" c\"", 0,

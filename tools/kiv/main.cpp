@@ -23,8 +23,8 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -48,7 +48,8 @@ std::vector<std::string> command_line_words() {
     std::vector<std::string> out;
     if (!words) return out;
     out.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) out.push_back(kiv::front_end::utf8_from_utf16(std::wstring_view(words.get()[i])));
+    for (int i = 0; i < count; ++i)
+        out.push_back(kiv::front_end::utf8_from_utf16(std::wstring_view(words.get()[i])));
     return out;
 }
 #endif
@@ -85,8 +86,9 @@ int main(int argc, char** argv) {
     errno = 0;
     if (!write_all(stream, text)) {
         const int cause = errno;
-        std::fprintf(stderr, "kiv: cannot write to %s%s%s\n", stream == stdout ? "standard output" : "standard error",
-                     cause != 0 ? ": " : "", cause != 0 ? std::strerror(cause) : "");
+        std::fprintf(stderr, "kiv: cannot write to %s%s%s\n",
+                     stream == stdout ? "standard output" : "standard error", cause != 0 ? ": " : "",
+                     cause != 0 ? std::strerror(cause) : "");
         return status == 0 ? 1 : status;
     }
     return status;

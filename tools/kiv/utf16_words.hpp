@@ -15,8 +15,7 @@
 namespace kiv::front_end {
 
 // Unit: char16_t, or wchar_t where it holds UTF-16 (Windows).
-template <class Unit>
-std::string utf8_from_utf16(std::basic_string_view<Unit> units) {
+template <class Unit> std::string utf8_from_utf16(std::basic_string_view<Unit> units) {
     static_assert(sizeof(Unit) == 2, "UTF-16 units");
     std::string out;
     out.reserve(units.size());

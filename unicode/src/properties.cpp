@@ -10,8 +10,7 @@ namespace unicode {
 namespace {
 
 // The tables are sorted, disjoint ranges: the candidate is the last range starting at or before cp.
-template <std::size_t N>
-bool in_table(const detail::Range (&table)[N], char32_t cp) noexcept {
+template <std::size_t N> bool in_table(const detail::Range (&table)[N], char32_t cp) noexcept {
     const auto* after = std::upper_bound(std::begin(table), std::end(table), cp,
                                          [](char32_t value, const detail::Range& r) { return value < r.first; });
     return after != std::begin(table) && cp <= std::prev(after)->last;
@@ -21,7 +20,7 @@ bool in_table(const detail::Range (&table)[N], char32_t cp) noexcept {
 
 bool is_printable(char32_t code_point) noexcept {
     if (code_point < 0x80) return code_point >= 0x20 && code_point < 0x7F;  // hot path: plain ASCII
-    if (code_point > 0x10FFFF) return false;  // not a code point at all
+    if (code_point > 0x10FFFF) return false;                                // not a code point at all
     return !in_table(detail::not_printable, code_point);
 }
 

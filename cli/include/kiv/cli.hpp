@@ -16,8 +16,7 @@ namespace kiv {
 
 // Any range whose elements convert to std::string_view: std::vector<std::string>,
 // an array of const char*, ...
-template <class Range>
-Result<Cli> Cli::try_parse_args(const Range& args) {
+template <class Range> Result<Cli> Cli::try_parse_args(const Range& args) {
     std::vector<std::string_view> words;
     if constexpr (requires { std::size(args); }) words.reserve(std::size(args));
     for (const auto& word : args) words.emplace_back(word);

@@ -6,8 +6,7 @@
 
 namespace kiv {
 
-template <class Variant, class T>
-struct Field {
+template <class Variant, class T> struct Field {
     using type = T;
     constexpr Field(std::string_view field_name, T Variant::*field_member) noexcept
         : name(field_name), member(field_member) {}

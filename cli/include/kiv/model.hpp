@@ -28,8 +28,7 @@ class Error;
 
 namespace kiv {
 
-template <class T>
-class Result;
+template <class T> class Result;
 
 // Parser failures keep the parser's kinds and texts; extraction adds MissingRequiredArgument,
 // MissingSubcommand and InvalidSubcommand with texts of its own.
@@ -42,7 +41,9 @@ struct Start {
 
     static constexpr std::string_view variant_name = "Start";
     static constexpr std::string_view command_name = "start";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Start::id}) && each(Field{"period", &Start::period}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"id", &Start::id}) && each(Field{"period", &Start::period});
+    }
     friend bool operator==(const Start&, const Start&) = default;
 };
 
@@ -52,7 +53,9 @@ struct Stop {
 
     static constexpr std::string_view variant_name = "Stop";
     static constexpr std::string_view command_name = "stop";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Stop::id}) && each(Field{"all", &Stop::all}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"id", &Stop::id}) && each(Field{"all", &Stop::all});
+    }
     friend bool operator==(const Stop&, const Stop&) = default;
 };
 
@@ -68,7 +71,9 @@ struct Commune {
 
     static constexpr std::string_view variant_name = "Commune";
     static constexpr std::string_view command_name = "commune";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &Commune::self_id}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"self_id", &Commune::self_id});
+    }
     friend bool operator==(const Commune&, const Commune&) = default;
 };
 
@@ -77,7 +82,9 @@ struct PulseWait {
 
     static constexpr std::string_view variant_name = "PulseWait";
     static constexpr std::string_view command_name = "pulse-wait";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"seconds", &PulseWait::seconds}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"seconds", &PulseWait::seconds});
+    }
     friend bool operator==(const PulseWait&, const PulseWait&) = default;
 };
 
@@ -94,7 +101,9 @@ struct ContextSave {
 
     static constexpr std::string_view variant_name = "ContextSave";
     static constexpr std::string_view command_name = "context-save";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &ContextSave::self_id}) && each(Field{"summary", &ContextSave::summary}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"self_id", &ContextSave::self_id}) && each(Field{"summary", &ContextSave::summary});
+    }
     friend bool operator==(const ContextSave&, const ContextSave&) = default;
 };
 
@@ -103,7 +112,9 @@ struct PsycheDownload {
 
     static constexpr std::string_view variant_name = "PsycheDownload";
     static constexpr std::string_view command_name = "psyche-download";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &PsycheDownload::self_id}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"self_id", &PsycheDownload::self_id});
+    }
     friend bool operator==(const PsycheDownload&, const PsycheDownload&) = default;
 };
 
@@ -112,7 +123,9 @@ struct ClearPsyche {
 
     static constexpr std::string_view variant_name = "ClearPsyche";
     static constexpr std::string_view command_name = "clear-psyche";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &ClearPsyche::self_id}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"self_id", &ClearPsyche::self_id});
+    }
     friend bool operator==(const ClearPsyche&, const ClearPsyche&) = default;
 };
 
@@ -122,7 +135,9 @@ struct Revive {
 
     static constexpr std::string_view variant_name = "Revive";
     static constexpr std::string_view command_name = "revive";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Revive::id}) && each(Field{"period", &Revive::period}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"id", &Revive::id}) && each(Field{"period", &Revive::period});
+    }
     friend bool operator==(const Revive&, const Revive&) = default;
 };
 
@@ -142,7 +157,10 @@ struct Signoff {
 
     static constexpr std::string_view variant_name = "Signoff";
     static constexpr std::string_view command_name = "signoff";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Signoff::id}) && each(Field{"has_psyche", &Signoff::has_psyche}) && each(Field{"message", &Signoff::message}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"id", &Signoff::id}) && each(Field{"has_psyche", &Signoff::has_psyche})
+               && each(Field{"message", &Signoff::message});
+    }
     friend bool operator==(const Signoff&, const Signoff&) = default;
 };
 
@@ -152,27 +170,18 @@ struct AmendSignoff {
 
     static constexpr std::string_view variant_name = "AmendSignoff";
     static constexpr std::string_view command_name = "amend-signoff";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &AmendSignoff::self_id}) && each(Field{"message", &AmendSignoff::message}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"self_id", &AmendSignoff::self_id}) && each(Field{"message", &AmendSignoff::message});
+    }
     friend bool operator==(const AmendSignoff&, const AmendSignoff&) = default;
 };
 
 }  // namespace live
 
 // The 13 subcommands of "live", in declaration order.
-struct LiveCommands : std::variant<
-    live::Start,
-    live::Stop,
-    live::List,
-    live::Commune,
-    live::PulseWait,
-    live::ListPsyches,
-    live::ContextSave,
-    live::PsycheDownload,
-    live::ClearPsyche,
-    live::Revive,
-    live::BootSpine,
-    live::Signoff,
-    live::AmendSignoff> {
+struct LiveCommands : std::variant<live::Start, live::Stop, live::List, live::Commune, live::PulseWait,
+                                   live::ListPsyches, live::ContextSave, live::PsycheDownload, live::ClearPsyche,
+                                   live::Revive, live::BootSpine, live::Signoff, live::AmendSignoff> {
     using variant::variant;
     // Copying, moving, destroying and comparing visit every alternative: they are compiled
     // once, in the model's own source, not in every file that holds a command.
@@ -209,7 +218,9 @@ struct Setup {
 
     static constexpr std::string_view variant_name = "Setup";
     static constexpr std::string_view command_name = "setup";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Setup::id}) && each(Field{"mode", &Setup::mode}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"id", &Setup::id}) && each(Field{"mode", &Setup::mode});
+    }
     friend bool operator==(const Setup&, const Setup&) = default;
 };
 
@@ -225,7 +236,13 @@ struct Poll {
 
     static constexpr std::string_view variant_name = "Poll";
     static constexpr std::string_view command_name = "poll";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Poll::id}) && each(Field{"mode", &Poll::mode}) && each(Field{"setup", &Poll::setup}) && each(Field{"live", &Poll::live}) && each(Field{"psyche", &Poll::psyche}) && each(Field{"timeout", &Poll::timeout}) && each(Field{"session_id", &Poll::session_id}) && each(Field{"pulse_interval", &Poll::pulse_interval}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"id", &Poll::id}) && each(Field{"mode", &Poll::mode})
+               && each(Field{"setup", &Poll::setup}) && each(Field{"live", &Poll::live})
+               && each(Field{"psyche", &Poll::psyche}) && each(Field{"timeout", &Poll::timeout})
+               && each(Field{"session_id", &Poll::session_id})
+               && each(Field{"pulse_interval", &Poll::pulse_interval});
+    }
     friend bool operator==(const Poll&, const Poll&) = default;
 };
 
@@ -237,7 +254,10 @@ struct Send {
 
     static constexpr std::string_view variant_name = "Send";
     static constexpr std::string_view command_name = "send";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"target", &Send::target}) && each(Field{"from", &Send::from}) && each(Field{"reply_to", &Send::reply_to}) && each(Field{"deferred", &Send::deferred}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"target", &Send::target}) && each(Field{"from", &Send::from})
+               && each(Field{"reply_to", &Send::reply_to}) && each(Field{"deferred", &Send::deferred});
+    }
     friend bool operator==(const Send&, const Send&) = default;
 };
 
@@ -247,7 +267,9 @@ struct Ring {
 
     static constexpr std::string_view variant_name = "Ring";
     static constexpr std::string_view command_name = "ring";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"target", &Ring::target}) && each(Field{"from", &Ring::from}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"target", &Ring::target}) && each(Field{"from", &Ring::from});
+    }
     friend bool operator==(const Ring&, const Ring&) = default;
 };
 
@@ -256,7 +278,9 @@ struct List {
 
     static constexpr std::string_view variant_name = "List";
     static constexpr std::string_view command_name = "list";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"online", &List::online}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"online", &List::online});
+    }
     friend bool operator==(const List&, const List&) = default;
 };
 
@@ -273,7 +297,9 @@ struct Stop {
 
     static constexpr std::string_view variant_name = "Stop";
     static constexpr std::string_view command_name = "stop";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Stop::id}) && each(Field{"all", &Stop::all}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"id", &Stop::id}) && each(Field{"all", &Stop::all});
+    }
     friend bool operator==(const Stop&, const Stop&) = default;
 };
 
@@ -282,7 +308,9 @@ struct CleanupSession {
 
     static constexpr std::string_view variant_name = "CleanupSession";
     static constexpr std::string_view command_name = "cleanup-session";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"session_id", &CleanupSession::session_id}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"session_id", &CleanupSession::session_id});
+    }
     friend bool operator==(const CleanupSession&, const CleanupSession&) = default;
 };
 
@@ -308,7 +336,9 @@ struct Signoff {
 
     static constexpr std::string_view variant_name = "Signoff";
     static constexpr std::string_view command_name = "signoff";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Signoff::id}) && each(Field{"has_psyche", &Signoff::has_psyche}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"id", &Signoff::id}) && each(Field{"has_psyche", &Signoff::has_psyche});
+    }
     friend bool operator==(const Signoff&, const Signoff&) = default;
 };
 
@@ -318,7 +348,9 @@ struct Stash {
 
     static constexpr std::string_view variant_name = "Stash";
     static constexpr std::string_view command_name = "stash";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"id", &Stash::id}) && each(Field{"has_psyche", &Stash::has_psyche}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"id", &Stash::id}) && each(Field{"has_psyche", &Stash::has_psyche});
+    }
     friend bool operator==(const Stash&, const Stash&) = default;
 };
 
@@ -328,7 +360,9 @@ struct Reply {
 
     static constexpr std::string_view variant_name = "Reply";
     static constexpr std::string_view command_name = "reply";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"sender", &Reply::sender}) && each(Field{"my_id", &Reply::my_id}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"sender", &Reply::sender}) && each(Field{"my_id", &Reply::my_id});
+    }
     friend bool operator==(const Reply&, const Reply&) = default;
 };
 
@@ -351,7 +385,9 @@ struct Live {
 
     static constexpr std::string_view variant_name = "Live";
     static constexpr std::string_view command_name = "live";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"command", &Live::command}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"command", &Live::command});
+    }
     friend bool operator==(const Live&, const Live&) = default;
 };
 
@@ -363,7 +399,11 @@ struct NewAlarm {
 
     static constexpr std::string_view variant_name = "NewAlarm";
     static constexpr std::string_view command_name = "new-alarm";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &NewAlarm::self_id}) && each(Field{"time_spec", &NewAlarm::time_spec}) && each(Field{"message_file", &NewAlarm::message_file}) && each(Field{"message", &NewAlarm::message}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"self_id", &NewAlarm::self_id}) && each(Field{"time_spec", &NewAlarm::time_spec})
+               && each(Field{"message_file", &NewAlarm::message_file})
+               && each(Field{"message", &NewAlarm::message});
+    }
     friend bool operator==(const NewAlarm&, const NewAlarm&) = default;
 };
 
@@ -386,7 +426,9 @@ struct ListWorking {
 
     static constexpr std::string_view variant_name = "ListWorking";
     static constexpr std::string_view command_name = "list-working";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &ListWorking::self_id}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"self_id", &ListWorking::self_id});
+    }
     friend bool operator==(const ListWorking&, const ListWorking&) = default;
 };
 
@@ -398,7 +440,11 @@ struct PsycheWrapper {
 
     static constexpr std::string_view variant_name = "PsycheWrapper";
     static constexpr std::string_view command_name = "_psyche-wrapper";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"self_id", &PsycheWrapper::self_id}) && each(Field{"period", &PsycheWrapper::period}) && each(Field{"gen", &PsycheWrapper::gen}) && each(Field{"session_name", &PsycheWrapper::session_name}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"self_id", &PsycheWrapper::self_id}) && each(Field{"period", &PsycheWrapper::period})
+               && each(Field{"gen", &PsycheWrapper::gen})
+               && each(Field{"session_name", &PsycheWrapper::session_name});
+    }
     friend bool operator==(const PsycheWrapper&, const PsycheWrapper&) = default;
 };
 
@@ -408,7 +454,10 @@ struct SpineWrapper {
 
     static constexpr std::string_view variant_name = "SpineWrapper";
     static constexpr std::string_view command_name = "_spine-wrapper";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"spine_id", &SpineWrapper::spine_id}) && each(Field{"touch_id", &SpineWrapper::touch_id}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"spine_id", &SpineWrapper::spine_id})
+               && each(Field{"touch_id", &SpineWrapper::touch_id});
+    }
     friend bool operator==(const SpineWrapper&, const SpineWrapper&) = default;
 };
 
@@ -418,7 +467,10 @@ struct TouchWrapper {
 
     static constexpr std::string_view variant_name = "TouchWrapper";
     static constexpr std::string_view command_name = "_touch-wrapper";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"spine_id", &TouchWrapper::spine_id}) && each(Field{"touch_id", &TouchWrapper::touch_id}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"spine_id", &TouchWrapper::spine_id})
+               && each(Field{"touch_id", &TouchWrapper::touch_id});
+    }
     friend bool operator==(const TouchWrapper&, const TouchWrapper&) = default;
 };
 
@@ -459,42 +511,25 @@ struct EchoCommune {
 
     static constexpr std::string_view variant_name = "EchoCommune";
     static constexpr std::string_view command_name = "_echo-commune";
-    template <class Each> static constexpr bool fields(Each&& each) { return each(Field{"session_uuid", &EchoCommune::session_uuid}) && each(Field{"self_id", &EchoCommune::self_id}) && each(Field{"psyche_id", &EchoCommune::psyche_id}); }
+    template <class Each> static constexpr bool fields(Each&& each) {
+        return each(Field{"session_uuid", &EchoCommune::session_uuid})
+               && each(Field{"self_id", &EchoCommune::self_id})
+               && each(Field{"psyche_id", &EchoCommune::psyche_id});
+    }
     friend bool operator==(const EchoCommune&, const EchoCommune&) = default;
 };
 
 }  // namespace commands
 
 // The 28 top-level commands, in declaration order.
-struct Commands : std::variant<
-    commands::Setup,
-    commands::Poll,
-    commands::Send,
-    commands::Ring,
-    commands::List,
-    commands::Whoami,
-    commands::Stop,
-    commands::CleanupSession,
-    commands::ZftSetup,
-    commands::Reboot,
-    commands::Signoff,
-    commands::Stash,
-    commands::Reply,
-    commands::SessionResume,
-    commands::PluginSessionStart,
-    commands::Live,
-    commands::NewAlarm,
-    commands::HookSubagentStart,
-    commands::HookSubagentStop,
-    commands::ListWorking,
-    commands::PsycheWrapper,
-    commands::SpineWrapper,
-    commands::TouchWrapper,
-    commands::HookCheck,
-    commands::HookIdle,
-    commands::HookPrompt,
-    commands::Doctor,
-    commands::EchoCommune> {
+struct Commands
+    : std::variant<commands::Setup, commands::Poll, commands::Send, commands::Ring, commands::List,
+                   commands::Whoami, commands::Stop, commands::CleanupSession, commands::ZftSetup,
+                   commands::Reboot, commands::Signoff, commands::Stash, commands::Reply, commands::SessionResume,
+                   commands::PluginSessionStart, commands::Live, commands::NewAlarm, commands::HookSubagentStart,
+                   commands::HookSubagentStop, commands::ListWorking, commands::PsycheWrapper,
+                   commands::SpineWrapper, commands::TouchWrapper, commands::HookCheck, commands::HookIdle,
+                   commands::HookPrompt, commands::Doctor, commands::EchoCommune> {
     using variant::variant;
     // Copying, moving, destroying and comparing visit every alternative: they are compiled
     // once, in the model's own source, not in every file that holds a command.
@@ -548,8 +583,7 @@ struct Cli {
     // through the overload in <kiv/cli.hpp>.
     static Result<Cli> try_parse_args(std::span<const std::string_view> args);
     static Result<Cli> try_parse_args(std::initializer_list<std::string_view> args);
-    template <class Range>
-    static Result<Cli> try_parse_args(const Range& args);
+    template <class Range> static Result<Cli> try_parse_args(const Range& args);
 
     // A root Matches without a subcommand, or with one that is no top-level command, gives an
     // empty `command`.

@@ -25,8 +25,7 @@ void render_into(std::string& out, const std::vector<std::string>& list);
 void render_into(std::string& out, const LiveCommands& command);
 void render_into(std::string& out, const Commands& command);
 
-template <class T>
-void render_into(std::string& out, const std::optional<T>& value) {
+template <class T> void render_into(std::string& out, const std::optional<T>& value) {
     if (!value) {
         out += "None";
         return;
@@ -36,8 +35,7 @@ void render_into(std::string& out, const std::optional<T>& value) {
     out += ')';
 }
 
-template <class T>
-std::string render(const T& value) {
+template <class T> std::string render(const T& value) {
     std::string out;
     render_into(out, value);
     return out;

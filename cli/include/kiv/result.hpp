@@ -18,22 +18,30 @@ public:
         : std::logic_error("called `Result::value()` on an error value: " + error.render()) {}
 };
 
-template <class T>
-class Result {
+template <class T> class Result {
 public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Result(cmdline::Error error) : state_(std::in_place_index<1>, std::move(error)) {}
     // Builds the value where it lives: no temporary T is moved from and destroyed, which for
     // a variant of many alternatives is code for each of them.
-    template <class... Args>
-    explicit Result(std::in_place_t, Args&&... args) : state_(std::in_place_index<0>, std::forward<Args>(args)...) {}
+    template <class... Args> explicit Result(std::in_place_t, Args&&... args)
+        : state_(std::in_place_index<0>, std::forward<Args>(args)...) {}
 
     bool has_value() const noexcept { return state_.index() == 0; }
     explicit operator bool() const noexcept { return has_value(); }
 
-    T& value() & { check(); return *std::get_if<0>(&state_); }
-    const T& value() const& { check(); return *std::get_if<0>(&state_); }
-    T&& value() && { check(); return std::move(*std::get_if<0>(&state_)); }
+    T& value() & {
+        check();
+        return *std::get_if<0>(&state_);
+    }
+    const T& value() const& {
+        check();
+        return *std::get_if<0>(&state_);
+    }
+    T&& value() && {
+        check();
+        return std::move(*std::get_if<0>(&state_));
+    }
 
     // Precondition: !has_value().
     cmdline::Error& error() & { return std::get<1>(state_); }

@@ -16,18 +16,47 @@ public:
     constexpr explicit Arg(std::string_view id) noexcept : id_(id) {}
 
     // An option is written --long-name or -s; an argument with neither is positional.
-    constexpr Arg& long_name(std::string_view name) noexcept { long_name_ = name; return *this; }
-    constexpr Arg& short_name(char letter) noexcept { short_name_ = letter; return *this; }
-    constexpr Arg& value_name(std::string_view name) noexcept { value_name_ = name; return *this; }
-    constexpr Arg& help(std::string_view text) noexcept { help_ = text; return *this; }
-    constexpr Arg& required(bool on = true) noexcept { required_ = on; return *this; }
-    constexpr Arg& value_type(ValueType type) noexcept { type_ = type; return *this; }
+    constexpr Arg& long_name(std::string_view name) noexcept {
+        long_name_ = name;
+        return *this;
+    }
+    constexpr Arg& short_name(char letter) noexcept {
+        short_name_ = letter;
+        return *this;
+    }
+    constexpr Arg& value_name(std::string_view name) noexcept {
+        value_name_ = name;
+        return *this;
+    }
+    constexpr Arg& help(std::string_view text) noexcept {
+        help_ = text;
+        return *this;
+    }
+    constexpr Arg& required(bool on = true) noexcept {
+        required_ = on;
+        return *this;
+    }
+    constexpr Arg& value_type(ValueType type) noexcept {
+        type_ = type;
+        return *this;
+    }
     // Takes no value: recorded as true when present, false when absent. Implies ValueType::Bool.
-    constexpr Arg& flag() noexcept { flag_ = true; type_ = ValueType::Bool; return *this; }
+    constexpr Arg& flag() noexcept {
+        flag_ = true;
+        type_ = ValueType::Bool;
+        return *this;
+    }
     // Parsed like a value from the command line when the argument is absent.
-    constexpr Arg& default_value(std::string_view text) noexcept { default_ = text; has_default_ = true; return *this; }
+    constexpr Arg& default_value(std::string_view text) noexcept {
+        default_ = text;
+        has_default_ = true;
+        return *this;
+    }
     // One or more values; once the first is taken, every later word is a further value.
-    constexpr Arg& trailing() noexcept { trailing_ = true; return *this; }
+    constexpr Arg& trailing() noexcept {
+        trailing_ = true;
+        return *this;
+    }
 
     constexpr std::string_view id() const noexcept { return id_; }
     constexpr std::string_view get_long_name() const noexcept { return long_name_; }

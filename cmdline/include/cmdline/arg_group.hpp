@@ -29,8 +29,14 @@ public:
         members_[count_++] = member;
         return *this;
     }
-    constexpr ArgGroup& multiple(bool on) noexcept { multiple_ = on; return *this; }
-    constexpr ArgGroup& required(bool on) noexcept { required_ = on; return *this; }
+    constexpr ArgGroup& multiple(bool on) noexcept {
+        multiple_ = on;
+        return *this;
+    }
+    constexpr ArgGroup& required(bool on) noexcept {
+        required_ = on;
+        return *this;
+    }
 
     constexpr std::string_view id() const noexcept { return id_; }
     constexpr std::span<const std::string_view> members() const noexcept { return {members_.data(), count_}; }

@@ -15,19 +15,39 @@ namespace cmdline {
 
 class Command {
 public:
-    explicit Command(std::string_view name,
-                     std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+    explicit Command(std::string_view name, std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
-    Command& about(std::string_view text) noexcept { about_ = text; return *this; }
+    Command& about(std::string_view text) noexcept {
+        about_ = text;
+        return *this;
+    }
     // Long help falls back to the about text when no long description is declared.
-    Command& long_about(std::string_view text) noexcept { long_about_ = text; return *this; }
-    Command& no_long_about() noexcept { long_about_ = {}; return *this; }
-    Command& version(std::string_view text) noexcept { version_ = text; return *this; }
-    Command& hidden(bool on = true) noexcept { hidden_ = on; return *this; }
+    Command& long_about(std::string_view text) noexcept {
+        long_about_ = text;
+        return *this;
+    }
+    Command& no_long_about() noexcept {
+        long_about_ = {};
+        return *this;
+    }
+    Command& version(std::string_view text) noexcept {
+        version_ = text;
+        return *this;
+    }
+    Command& hidden(bool on = true) noexcept {
+        hidden_ = on;
+        return *this;
+    }
     Command& hidden_alias(std::string_view alias);
     // With no word at all after the command (a lone "--" counts as none), show its help as an error.
-    Command& arg_required_else_help(bool on = true) noexcept { arg_required_else_help_ = on; return *this; }
-    Command& subcommand_required(bool on = true) noexcept { subcommand_required_ = on; return *this; }
+    Command& arg_required_else_help(bool on = true) noexcept {
+        arg_required_else_help_ = on;
+        return *this;
+    }
+    Command& subcommand_required(bool on = true) noexcept {
+        subcommand_required_ = on;
+        return *this;
+    }
 
     Command& arg(const Arg& arg);
     Command& args(std::initializer_list<Arg> declared);

@@ -36,7 +36,7 @@ struct SubcommandMatches;
 class Matches {
 public:
     struct Value {
-        std::string_view text;  // the word or default text as given (Text, Path)
+        std::string_view text;     // the word or default text as given (Text, Path)
         std::uint64_t number = 0;  // Bool (0 or 1), U64, U32
     };
 
@@ -48,8 +48,7 @@ public:
     // The single value recorded under `id`, as T: std::string (Text), bool (Bool),
     // std::uint64_t (U64), std::uint32_t (U32) or std::filesystem::path (Path).
     // Nothing when no value is recorded, also when no argument has that identifier.
-    template <class T>
-    std::optional<T> remove_one(std::string_view id);
+    template <class T> std::optional<T> remove_one(std::string_view id);
 
     // All values recorded under `id`, as texts, in command-line order.
     std::optional<std::vector<std::string>> remove_many(std::string_view id);
@@ -88,15 +87,10 @@ struct SubcommandMatches {
     Matches matches;
 };
 
-template <>
-std::optional<std::string> Matches::remove_one<std::string>(std::string_view id);
-template <>
-std::optional<bool> Matches::remove_one<bool>(std::string_view id);
-template <>
-std::optional<std::uint64_t> Matches::remove_one<std::uint64_t>(std::string_view id);
-template <>
-std::optional<std::uint32_t> Matches::remove_one<std::uint32_t>(std::string_view id);
-template <>
-std::optional<std::filesystem::path> Matches::remove_one<std::filesystem::path>(std::string_view id);
+template <> std::optional<std::string> Matches::remove_one<std::string>(std::string_view id);
+template <> std::optional<bool> Matches::remove_one<bool>(std::string_view id);
+template <> std::optional<std::uint64_t> Matches::remove_one<std::uint64_t>(std::string_view id);
+template <> std::optional<std::uint32_t> Matches::remove_one<std::uint32_t>(std::string_view id);
+template <> std::optional<std::filesystem::path> Matches::remove_one<std::filesystem::path>(std::string_view id);
 
 }  // namespace cmdline

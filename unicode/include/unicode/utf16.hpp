@@ -20,7 +20,8 @@ constexpr DecodedUnit decode_utf16(std::basic_string_view<Unit> units, std::size
     const char32_t first = static_cast<char16_t>(units[pos]);
     if (first >= 0xD800 && first < 0xDC00 && pos + 1 < units.size()) {
         const char32_t second = static_cast<char16_t>(units[pos + 1]);
-        if (second >= 0xDC00 && second < 0xE000) return {0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00), 2};
+        if (second >= 0xDC00 && second < 0xE000)
+            return {0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00), 2};
     }
     return {first, 1};
 }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Formats every C++ file of the project with .clang-format (Debian's clang-format 14);
+# `--check` changes nothing and fails when a file is not formatted. The generated Unicode
+# tables are left as the generator writes them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files '*.cpp' '*.hpp' | grep -v '^unicode/src/tables\.hpp$')
+if [[ "${1:-}" == "--check" ]]; then
+    clang-format --dry-run --Werror "${files[@]}"
+else
+    clang-format -i "${files[@]}"
+fi
