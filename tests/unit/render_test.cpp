@@ -44,6 +44,14 @@ TEST(RenderText, EscapesWhatIsNotShownAsItself) {
     }
 }
 
+// A literal is rendered as a text, not converted to a flag on the way.
+TEST(RenderText, LiteralIsAText) {
+    EXPECT_EQ(kiv::render("text"), "\"text\"");
+    const char* pointer = "p\tq";
+    EXPECT_EQ(kiv::render(pointer), "\"p\\tq\"");
+    EXPECT_EQ(kiv::render(true), "true");
+}
+
 TEST(RenderValue, OptionalsNumbersFlagsListsAndPaths) {
     EXPECT_EQ(kiv::render(std::optional<std::string>{}), "None");
     EXPECT_EQ(kiv::render(std::optional<std::string>{""}), R"(Some(""))");
