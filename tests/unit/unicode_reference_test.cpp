@@ -20,8 +20,9 @@ using unicode_test::first_failure;
 using unicode_test::hex;
 
 TEST(UnicodeReference, CoversEveryCodePointOnceWithARealCategory) {
-    constexpr std::string_view categories = "Lu Ll Lt Lm Lo Mn Mc Me Nd Nl No Pc Pd Ps Pe Pi Pf Po "
-                                            "Sm Sc Sk So Zs Zl Zp Cc Cf Cs Co Cn";
+    constexpr std::string_view categories =
+        "Lu Ll Lt Lm Lo Mn Mc Me Nd Nl No Pc Pd Ps Pe Pi Pf Po "
+        "Sm Sc Sk So Zs Zl Zp Cc Cf Cs Co Cn";
     char32_t next = 0;
     for (const auto& range : unicode_reference::general_category) {
         SCOPED_TRACE(hex(range.first) + ".." + hex(range.last) + " " + range.category);
@@ -41,12 +42,13 @@ TEST(UnicodeTables, MatchTheReferenceForEveryCodePoint) {
     const auto printable =
         first_failure([&](char32_t cp) { return unicode::is_printable(cp) == reference.printable(cp); });
     EXPECT_FALSE(printable) << "is_printable differs from the reference at " << hex(*printable) << " ("
-                            << reference.category(*printable) << "): ours says " << unicode::is_printable(*printable);
+                            << reference.category(*printable) << "): ours says "
+                            << unicode::is_printable(*printable);
 
-    const auto extend =
-        first_failure([&](char32_t cp) { return unicode::is_grapheme_extend(cp) == reference.grapheme_extend(cp); });
-    EXPECT_FALSE(extend) << "is_grapheme_extend differs from the reference at " << hex(*extend)
-                         << ": ours says " << unicode::is_grapheme_extend(*extend);
+    const auto extend = first_failure(
+        [&](char32_t cp) { return unicode::is_grapheme_extend(cp) == reference.grapheme_extend(cp); });
+    EXPECT_FALSE(extend) << "is_grapheme_extend differs from the reference at " << hex(*extend) << ": ours says "
+                         << unicode::is_grapheme_extend(*extend);
 }
 
 }  // namespace
