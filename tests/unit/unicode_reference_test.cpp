@@ -1,7 +1,8 @@
-// The generated tables against a second reading of the same Unicode edition, for every code
-// point: unicode_reference.hpp comes from another npm package than the tables, through another
-// script, and records general categories rather than the "printable" answer. Needs no ICU, so
-// it runs on every platform.
+// The generated tables against a second source of the same Unicode edition, for every code
+// point: the tables come from a UCD data package, unicode_reference.hpp from ICU's own data
+// (as built into node), each through its own script, and the reference records general
+// categories rather than the "printable" answer. Needs no ICU library, so it runs on every
+// platform.
 
 #include <unicode/properties.hpp>
 
