@@ -160,9 +160,12 @@ void offer(Completion& out, std::string_view typed, std::string word, std::strin
 
 void offer_options(Completion& out, const Command& command, const Position& at, std::string_view typed) {
     for (const Arg& arg : command.args()) {
-        if (arg.is_positional() || std::find(at.given.begin(), at.given.end(), arg.id()) != at.given.end()) continue;
-        if (!arg.get_long_name().empty()) offer(out, typed, "--" + std::string(arg.get_long_name()), arg.get_help());
-        if (arg.get_short_name() != '\0') offer(out, typed, std::string{'-', arg.get_short_name()}, arg.get_help());
+        if (arg.is_positional() || std::find(at.given.begin(), at.given.end(), arg.id()) != at.given.end())
+            continue;
+        if (!arg.get_long_name().empty())
+            offer(out, typed, "--" + std::string(arg.get_long_name()), arg.get_help());
+        if (arg.get_short_name() != '\0')
+            offer(out, typed, std::string{'-', arg.get_short_name()}, arg.get_help());
     }
     offer(out, typed, "--help", help_about);
     if (!command.get_version().empty()) offer(out, typed, "--version", version_about);

@@ -18,7 +18,8 @@ void append_description(std::string& out, std::string_view text) {
 }
 
 std::string answer(const Completion& completion) {
-    std::string out = completion.files ? "files\t" + completion.prefix + "\t" + completion.value + "\n" : "words\n";
+    std::string out =
+        completion.files ? "files\t" + completion.prefix + "\t" + completion.value + "\n" : "words\n";
     for (const Candidate& candidate : completion.candidates) {
         out += candidate.word;
         out += '\t';

@@ -12,7 +12,8 @@ namespace cmdline {
 
 namespace {
 
-constexpr std::string_view bash_script = R"script(# bash completion for @PROGRAM@: eval "$(@VARIABLE@=bash @PROGRAM@)"
+constexpr std::string_view bash_script =
+    R"script(# bash completion for @PROGRAM@: eval "$(@VARIABLE@=bash @PROGRAM@)"
 _@FUNCTION@_complete() {
     local cur words cword
     if declare -F _get_comp_words_by_ref >/dev/null; then
@@ -80,7 +81,8 @@ else
 fi
 )script";
 
-constexpr std::string_view fish_script = R"script(# fish completion for @PROGRAM@: @VARIABLE@=fish @PROGRAM@ | source
+constexpr std::string_view fish_script =
+    R"script(# fish completion for @PROGRAM@: @VARIABLE@=fish @PROGRAM@ | source
 function __@FUNCTION@_complete
     set -l words (commandline -opc)
     set -l current (commandline -ct | string unescape)

@@ -15,7 +15,8 @@ namespace {
 std::optional<std::size_t> positive_number(std::string_view text) noexcept {
     std::size_t value = 0;
     const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
+    if (text.empty() || problem != std::errc{} || end != text.data() + text.size() || value == 0)
+        return std::nullopt;
     return value;
 }
 
@@ -45,7 +46,8 @@ std::string render_for_stream(const Error& error, const Command& root, const Tex
     const std::vector<std::string>& names = error.help_path();
     if (names.empty() || (format.width == default_text_width && !format.styled)) return error.render(format);
     const Command* command = &root;
-    for (std::size_t i = 1; i < names.size() && command != nullptr; ++i) command = command->find_subcommand(names[i]);
+    for (std::size_t i = 1; i < names.size() && command != nullptr; ++i)
+        command = command->find_subcommand(names[i]);
     if (command == nullptr) return error.render(format);  // not the tree it was parsed against
     const std::vector<std::string_view> path(names.begin(), names.end());
     return render_help(*command, path, format);

@@ -17,11 +17,13 @@ std::optional<int> serve_completion(std::span<const std::string_view> args) {
     if (mode == nullptr || *mode == '\0') return std::nullopt;
     const std::optional<std::string> out = cmdline::completion_output(root, mode, args);
     if (!out) {
-        std::fprintf(stderr, "%s: %s must be bash, zsh, fish or powershell (or complete, for a script's request)\n",
+        std::fprintf(stderr,
+                     "%s: %s must be bash, zsh, fish or powershell (or complete, for a script's request)\n",
                      std::string(root.name()).c_str(), variable.c_str());
         return 2;
     }
-    const bool written = std::fwrite(out->data(), 1, out->size(), stdout) == out->size() && std::fflush(stdout) == 0;
+    const bool written =
+        std::fwrite(out->data(), 1, out->size(), stdout) == out->size() && std::fflush(stdout) == 0;
     return written ? 0 : 1;
 }
 
