@@ -108,10 +108,12 @@ TEST(CmdlineComplete, RequestAndAnswer) {
     EXPECT_EQ(answer({"tool", "bash", "1", "--", "tool", "qu"}), "words\nqueue\tManage the queue\n");
     EXPECT_EQ(answer({"tool", "zsh", "3", "--", "tool", "send", "x", "--out=a b"}), "files\t--out=\ta b\n");
     // bash hands words over as typed: quotes are taken off before they are read.
-    EXPECT_EQ(answer({"tool", "bash", "2", "--", "tool", "'queue'", "\"p"}), "words\npurge\tDrop every queued message\n");
-    EXPECT_EQ(answer({"tool", "bash", "2", "--", "tool"}), "words\nsend\tSend a message\nexec\tRun a program in a slot\n"
-                                                           "queue\tManage the queue\nhelp\tPrint this message or "
-                                                           "the help of the given subcommand(s)\n");
+    EXPECT_EQ(answer({"tool", "bash", "2", "--", "tool", "'queue'", "\"p"}),
+              "words\npurge\tDrop every queued message\n");
+    EXPECT_EQ(answer({"tool", "bash", "2", "--", "tool"}),
+              "words\nsend\tSend a message\nexec\tRun a program in a slot\n"
+              "queue\tManage the queue\nhelp\tPrint this message or "
+              "the help of the given subcommand(s)\n");
     EXPECT_EQ(answer({"tool", "bash", "x", "--", "tool"}), "(refused)");
     EXPECT_EQ(answer({"tool", "tcsh", "1", "--", "tool"}), "(refused)");
     EXPECT_EQ(answer({"tool", "bash", "1", "tool"}), "(refused)");
@@ -140,9 +142,16 @@ TEST(CmdlineComplete, BashUnquote) {
         std::string_view word;
     };
     const std::vector<Row> rows = {
-        {"plain", "plain"},           {"a\\ b", "a b"},          {"'a b'", "a b"},        {"'a b", "a b"},
-        {"\"a \\\"b\\\" $c\"", "a \"b\" $c"}, {"\"a\\x\"", "a\\x"}, {"$'a\\tb'", "a\tb"}, {"x'y'\"z\"", "xyz"},
-        {"'ünï'", "ünï"},            {"trailing\\", "trailing"},
+        {"plain", "plain"},
+        {"a\\ b", "a b"},
+        {"'a b'", "a b"},
+        {"'a b", "a b"},
+        {"\"a \\\"b\\\" $c\"", "a \"b\" $c"},
+        {"\"a\\x\"", "a\\x"},
+        {"$'a\\tb'", "a\tb"},
+        {"x'y'\"z\"", "xyz"},
+        {"'ünï'", "ünï"},
+        {"trailing\\", "trailing"},
     };
     for (const Row& row : rows) EXPECT_EQ(cmdline::bash_unquote(row.typed), row.word) << row.typed;
 }

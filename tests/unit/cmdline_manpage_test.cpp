@@ -33,18 +33,22 @@ TEST(CmdlineManpage, PagesAndSections) {
         EXPECT_TRUE(has_line(page.text, ".SH VERSION\n1.2.3")) << page.text;
     }
     const std::string& root = pages[0].text;
-    EXPECT_TRUE(root.starts_with(".TH TOOL 1 \"\" \"tool 1.2.3\" \"User Commands\"\n.SH NAME\ntool \\- Moves small "
-                                 "things around.\n.SH SYNOPSIS\n\\fBtool\\fR [OPTIONS] [COMMAND]\n"))
+    EXPECT_TRUE(
+        root.starts_with(".TH TOOL 1 \"\" \"tool 1.2.3\" \"User Commands\"\n.SH NAME\ntool \\- Moves small "
+                         "things around.\n.SH SYNOPSIS\n\\fBtool\\fR [OPTIONS] [COMMAND]\n"))
         << root;
     EXPECT_TRUE(has_line(root, ".TP\n\\fB\\-q\\fR, \\fB\\-\\-quiet\\fR\nPrint less")) << root;
     EXPECT_TRUE(has_line(root, ".TP\n\\fBtool send\\fR [OPTIONS] <TARGET> [FROM]\nSend a message\n.RS")) << root;
-    EXPECT_TRUE(has_line(root, ".TP\n\\fB\\-t\\fR, \\fB\\-\\-timeout\\fR <\\fIMS\\fR>\nHow long to wait for the "
-                               "receiver to answer, in whole milliseconds [default: 500]"))
+    EXPECT_TRUE(has_line(root,
+                         ".TP\n\\fB\\-t\\fR, \\fB\\-\\-timeout\\fR <\\fIMS\\fR>\nHow long to wait for the "
+                         "receiver to answer, in whole milliseconds [default: 500]"))
         << root;
-    EXPECT_TRUE(has_line(root, ".TP\n\\fBtool queue\\fR [OPTIONS] <COMMAND>\nManage the queue\nSee "
-                               "\\fBtool\\-queue\\fR(1)."))
+    EXPECT_TRUE(has_line(root,
+                         ".TP\n\\fBtool queue\\fR [OPTIONS] <COMMAND>\nManage the queue\nSee "
+                         "\\fBtool\\-queue\\fR(1)."))
         << root;
-    EXPECT_TRUE(has_line(pages[1].text, ".TP\n\\fBtool queue purge\\fR\nDrop every queued message")) << pages[1].text;
+    EXPECT_TRUE(has_line(pages[1].text, ".TP\n\\fBtool queue purge\\fR\nDrop every queued message"))
+        << pages[1].text;
 }
 
 TEST(CmdlineManpage, TextsCannotBecomeRoff) {

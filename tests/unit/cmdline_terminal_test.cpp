@@ -87,8 +87,12 @@ std::string render(const Command& root, const std::vector<std::string_view>& arg
 
 TEST(CmdlineTerminal, DefaultFormatKeepsEveryByte) {
     const Command root = tool_tree();
-    for (const std::vector<std::string_view>& argv : std::vector<std::vector<std::string_view>>{
-             {"tool", "--help"}, {"tool", "sned"}, {"tool", "send", "x", "-t", "x"}, {"tool", "queue"}, {"tool", "-V"}}) {
+    for (const std::vector<std::string_view>& argv :
+         std::vector<std::vector<std::string_view>>{{"tool", "--help"},
+                                                    {"tool", "sned"},
+                                                    {"tool", "send", "x", "-t", "x"},
+                                                    {"tool", "queue"},
+                                                    {"tool", "-V"}}) {
         SCOPED_TRACE(joined(argv));
         EXPECT_EQ(render(root, argv, {}), parse_error(root, argv)->render());
     }
@@ -105,19 +109,21 @@ TEST(CmdlineTerminal, StyledErrors) {
               "\n\x1b[1m\x1b[4mUsage:\x1b[0m tool [OPTIONS] [COMMAND]\n\nFor more information, try '--help'.\n");
     // The value itself may hold a quote.
     EXPECT_PRED2(starts_with, render(root, {"tool", "send", "x", "--timeout", "it's"}, styled),
-              "\x1b[1m\x1b[31merror:\x1b[0m invalid value '\x1b[33mit's\x1b[0m' for '--timeout <MS>': ");
-    EXPECT_PRED2(starts_with, render(root, {"tool", "send", "x", "--bogus"}, styled),
-              "\x1b[1m\x1b[31merror:\x1b[0m unexpected argument '\x1b[33m--bogus\x1b[0m' found\n\n  \x1b[32mtip:\x1b[0m "
-              "to pass '--bogus' as a value, use '\x1b[32m-- --bogus\x1b[0m'\n");
+                 "\x1b[1m\x1b[31merror:\x1b[0m invalid value '\x1b[33mit's\x1b[0m' for '--timeout <MS>': ");
+    EXPECT_PRED2(
+        starts_with, render(root, {"tool", "send", "x", "--bogus"}, styled),
+        "\x1b[1m\x1b[31merror:\x1b[0m unexpected argument '\x1b[33m--bogus\x1b[0m' found\n\n  \x1b[32mtip:\x1b[0m "
+        "to pass '--bogus' as a value, use '\x1b[32m-- --bogus\x1b[0m'\n");
     // A control character in the word is shown escaped, styled or not.
     EXPECT_PRED2(starts_with, render(root, {"tool", "\x1b[2J"}, styled),
-              "\x1b[1m\x1b[31merror:\x1b[0m unrecognized subcommand '\x1b[33m\\u{1b}[2J\x1b[0m'\n");
+                 "\x1b[1m\x1b[31merror:\x1b[0m unrecognized subcommand '\x1b[33m\\u{1b}[2J\x1b[0m'\n");
 }
 
 TEST(CmdlineTerminal, HelpWrapsAtTheWidthAndStylesHeadings) {
     const Command root = tool_tree();
     const std::string help = render(root, {"tool", "send", "--help"}, {60, true});
-    EXPECT_NE(help.find("\x1b[1m\x1b[4mUsage:\x1b[0m tool send [OPTIONS] <TARGET> [FROM]\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\x1b[1m\x1b[4mUsage:\x1b[0m tool send [OPTIONS] <TARGET> [FROM]\n"), std::string::npos)
+        << help;
     EXPECT_NE(help.find("\n\x1b[1m\x1b[4mArguments:\x1b[0m\n"), std::string::npos) << help;
     EXPECT_NE(help.find("\n\x1b[1m\x1b[4mOptions:\x1b[0m\n"), std::string::npos) << help;
     std::size_t start = 0;

@@ -39,11 +39,13 @@ int main(int argc, char** argv) {
     bool written = true;
     for (const cmdline::ManPage& page : cmdline::render_manpages(root))
         written = write_file(out / "man" / page.file_name, page.text) && written;
-    written = write_file(out / "bash" / program, cmdline::completion_script(cmdline::Shell::Bash, program)) && written;
+    written =
+        write_file(out / "bash" / program, cmdline::completion_script(cmdline::Shell::Bash, program)) && written;
     written = write_file(out / "zsh" / ("_" + program), cmdline::completion_script(cmdline::Shell::Zsh, program))
               && written;
-    written = write_file(out / "fish" / (program + ".fish"), cmdline::completion_script(cmdline::Shell::Fish, program))
-              && written;
+    written =
+        write_file(out / "fish" / (program + ".fish"), cmdline::completion_script(cmdline::Shell::Fish, program))
+        && written;
     written = write_file(out / "powershell" / (program + ".ps1"),
                          cmdline::completion_script(cmdline::Shell::PowerShell, program))
               && written;

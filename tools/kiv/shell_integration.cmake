@@ -10,7 +10,7 @@ include(GNUInstallDirs)
 add_executable(kiv_shell_files ${CMAKE_CURRENT_LIST_DIR}/shell_files.cpp)
 target_link_libraries(kiv_shell_files PRIVATE kiv_cli kiv_warnings)
 
-set(KIV_SHELL_FILES_DIR ${CMAKE_CURRENT_BINARY_DIR}/shell_files)
+set(KIV_SHELL_FILES_DIR ${CMAKE_CURRENT_BINARY_DIR}/shell_files CACHE INTERNAL "Where the build writes kiv's manual pages and completion scripts")
 set(kiv_shell_files_stamp ${KIV_SHELL_FILES_DIR}/generated.stamp)
 add_custom_command(
   OUTPUT ${kiv_shell_files_stamp}
