@@ -126,7 +126,8 @@ Register-ArgumentCompleter -Native -CommandName '@PROGRAM@' -ScriptBlock {
     $saved = $env:@VARIABLE@
     $env:@VARIABLE@ = 'complete'
     try {
-        $lines = @(& '@PROGRAM@' powershell $cursor -- @words 2>$null)
+        # '--' quoted: PowerShell passes it on to the program as a word of its own.
+        $lines = @(& '@PROGRAM@' powershell $cursor '--' @words 2>$null)
     } finally {
         $env:@VARIABLE@ = $saved
     }

@@ -11,10 +11,11 @@
 namespace kiv::front_end {
 
 std::optional<int> serve_completion(std::span<const std::string_view> args) {
-    const cmdline::Command root = build_command();
-    const std::string variable = cmdline::completion_variable(root.name());
+    // Checked on every run, so the tree is built only once completion is asked for.
+    const std::string variable = cmdline::completion_variable("kiv");
     const char* mode = std::getenv(variable.c_str());
     if (mode == nullptr || *mode == '\0') return std::nullopt;
+    const cmdline::Command root = build_command();
     const std::optional<std::string> out = cmdline::completion_output(root, mode, args);
     if (!out) {
         std::fprintf(stderr,

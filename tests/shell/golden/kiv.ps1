@@ -17,7 +17,8 @@ Register-ArgumentCompleter -Native -CommandName 'kiv' -ScriptBlock {
     $saved = $env:KIV_COMPLETE
     $env:KIV_COMPLETE = 'complete'
     try {
-        $lines = @(& 'kiv' powershell $cursor -- @words 2>$null)
+        # '--' quoted: PowerShell passes it on to the program as a word of its own.
+        $lines = @(& 'kiv' powershell $cursor '--' @words 2>$null)
     } finally {
         $env:KIV_COMPLETE = $saved
     }
