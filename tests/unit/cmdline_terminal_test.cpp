@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,17 @@ TEST(CmdlineTerminal, Styling) {
         const TerminalEnvironment env{std::nullopt, rows[i].no_color, rows[i].clicolor_force, rows[i].term};
         EXPECT_EQ(cmdline::choose_styling(rows[i].stream, env), rows[i].styled);
     }
+}
+
+TEST(CmdlineTerminal, AFileIsNoTerminal) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const StreamFacts facts = cmdline::inspect_stream(file);
+    std::fclose(file);
+    EXPECT_FALSE(facts.is_terminal);
+    EXPECT_FALSE(facts.accepts_styles);
+    EXPECT_EQ(cmdline::choose_format(facts, TerminalEnvironment{"60", std::nullopt, std::nullopt, "xterm"}).width,
+              100u);
 }
 
 std::string render(const Command& root, const std::vector<std::string_view>& argv, cmdline::TextFormat format) {
