@@ -2,12 +2,16 @@
 // the one-line rendering of the command; help and version go to stdout; every other failure
 // goes to stderr with status 2.
 
+#include "completion_mode.hpp"
+#include "terminal_text.hpp"
+
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +27,9 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the types windows.h declares first.
+#include <shellapi.h>
 #endif
 
 namespace {
@@ -68,6 +73,7 @@ int main() {
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv, argv + argc);
 #endif
+    if (const std::optional<int> status = kiv::front_end::serve_completion(args)) return *status;
     kiv::Result<kiv::Cli> parsed = kiv::Cli::try_parse_args(std::span<const std::string_view>(args));
 
     std::string text;
@@ -79,9 +85,9 @@ int main(int argc, char** argv) {
         text += '\n';
     } else {
         const kiv::ParseError& error = parsed.error();
-        text = error.render();
         status = error.exit_code();
         if (error.use_stderr()) stream = stderr;
+        text = kiv::front_end::failure_text(error, stream);
     }
     errno = 0;
     if (!write_all(stream, text)) {
