@@ -59,8 +59,7 @@ constexpr DerivedText decimal(std::uint64_t number) {
     return out;
 }
 
-template <class T>
-constexpr cmdline::ValueType value_type_of() {
+template <class T> constexpr cmdline::ValueType value_type_of() {
     if constexpr (std::is_same_v<T, std::uint64_t> || std::is_same_v<T, std::optional<std::uint64_t>>)
         return cmdline::ValueType::U64;
     else if constexpr (std::is_same_v<T, std::uint32_t>)
@@ -73,8 +72,7 @@ constexpr cmdline::ValueType value_type_of() {
         return cmdline::ValueType::Text;
 }
 
-template <class Variant>
-constexpr std::size_t argument_count() {
+template <class Variant> constexpr std::size_t argument_count() {
     std::size_t count = 0;
     visit_fields<Variant>([&](const auto& row) {
         if (row.kind != ArgKind::Subcommands) ++count;
@@ -91,8 +89,7 @@ struct DerivedTexts {
 };
 
 // Also where a row that the grammar cannot take stops the compilation.
-template <class Variant>
-constexpr auto derive_texts() {
+template <class Variant> constexpr auto derive_texts() {
     std::array<DerivedTexts, argument_count<Variant>()> texts{};
     std::size_t index = 0;
     bool optional_positional_seen = false;
@@ -117,47 +114,47 @@ constexpr auto derive_texts() {
     return texts;
 }
 
-// The argument of the row at `position` among the rows that are arguments.
-template <class Variant, std::size_t Position, std::size_t Count>
-constexpr cmdline::Arg make_argument(const std::array<DerivedTexts, Count>& texts) {
-    cmdline::Arg made("");
+// Every argument of Variant, in one pass over its rows.
+template <class Variant, std::size_t Count>
+constexpr std::array<cmdline::Arg, Count> make_arguments(const std::array<DerivedTexts, Count>& texts) {
+    // An Arg has no empty state: each place starts as a placeholder and is then filled.
+    std::array<cmdline::Arg, Count> made = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<cmdline::Arg, Count>{(static_cast<void>(I), cmdline::Arg(""))...};
+    }
+    (std::make_index_sequence<Count>{});
     std::size_t index = 0;
     visit_fields<Variant>([&](const auto& row) {
         if (row.kind == ArgKind::Subcommands) return true;
-        if (index++ != Position) return true;
         using T = typename std::remove_cvref_t<decltype(row)>::type;
-        const DerivedTexts& derived = texts[Position];
-        made = cmdline::Arg(row.name);
-        made.value_name(derived.value_name.view()).value_type(value_type_of<T>()).help(row.help_text);
-        if (row.kind == ArgKind::Flag) made.flag();
-        if (row.kind == ArgKind::Trailing) made.trailing();
-        if (row.kind == ArgKind::Flag || row.kind == ArgKind::Option) made.long_name(derived.long_name.view());
-        if (row.short_letter != '\0') made.short_name(row.short_letter);
-        if (row.is_required) made.required(true);
+        const DerivedTexts& derived = texts[index];
+        cmdline::Arg arg(row.name);
+        arg.value_name(derived.value_name.view()).value_type(value_type_of<T>()).help(row.help_text);
+        if (row.kind == ArgKind::Flag) arg.flag();
+        if (row.kind == ArgKind::Trailing) arg.trailing();
+        if (row.kind == ArgKind::Flag || row.kind == ArgKind::Option) arg.long_name(derived.long_name.view());
+        if (row.short_letter != '\0') arg.short_name(row.short_letter);
+        if (row.is_required) arg.required(true);
         if (row.has_default) {
             if constexpr (UnsignedValue<T>)
-                made.default_value(derived.default_text.view());
+                arg.default_value(derived.default_text.view());
             else
-                made.default_value(row.default_text);
+                arg.default_value(row.default_text);
         }
-        return false;
+        made[index++] = arg;
+        return true;
     });
     return made;
 }
 
-template <class Variant>
-struct ArgumentTable {
+template <class Variant> struct ArgumentTable {
     static constexpr std::size_t count = argument_count<Variant>();
     static constexpr std::array<DerivedTexts, count> texts = derive_texts<Variant>();
-    static constexpr std::array<cmdline::Arg, count> args =
-        []<std::size_t... I>(std::index_sequence<I...>) {
-            return std::array<cmdline::Arg, count>{make_argument<Variant, I>(texts)...};
-        }(std::make_index_sequence<count>{});
+    static constexpr std::array<cmdline::Arg, count> args = make_arguments<Variant>(texts);
     // The members of the command's group: every argument identifier, in order.
-    static constexpr std::array<std::string_view, count> ids =
-        []<std::size_t... I>(std::index_sequence<I...>) {
-            return std::array<std::string_view, count>{args[I].id()...};
-        }(std::make_index_sequence<count>{});
+    static constexpr std::array<std::string_view, count> ids = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<std::string_view, count>{args[I].id()...};
+    }
+    (std::make_index_sequence<count>{});
 };
 
 }  // namespace kiv::grammar

@@ -17,8 +17,7 @@
 
 namespace kiv::grammar {
 
-template <class Variant>
-constexpr bool holds_subcommands() {
+template <class Variant> constexpr bool holds_subcommands() {
     bool holds = false;
     visit_fields<Variant>([&](const auto& row) {
         if (row.kind == ArgKind::Subcommands) holds = true;
@@ -29,8 +28,7 @@ constexpr bool holds_subcommands() {
 
 // Appends the command of Variant to `parent`, with its arguments, its group, its settings and,
 // for a command that holds subcommands, those.
-template <class Variant>
-void declare(cmdline::Command& parent) {
+template <class Variant> void declare(cmdline::Command& parent) {
     using Table = ArgumentTable<Variant>;
     constexpr const Declaration& declaration = Variant::declaration;
     cmdline::Command& command = parent.add_subcommand(declaration.name);
@@ -47,14 +45,12 @@ void declare(cmdline::Command& parent) {
 }
 
 // Appends every command of the set, in the order of its alternatives.
-template <class Set, std::size_t... I>
-void declare_all(cmdline::Command& parent, std::index_sequence<I...>) {
+template <class Set, std::size_t... I> void declare_all(cmdline::Command& parent, std::index_sequence<I...>) {
     parent.reserve(parent.args().size(), parent.subcommands().size() + sizeof...(I));
     (declare<std::variant_alternative_t<I, typename Set::variant>>(parent), ...);
 }
 
-template <class Set>
-void declare_all(cmdline::Command& parent) {
+template <class Set> void declare_all(cmdline::Command& parent) {
     declare_all<Set>(parent, std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
 }
 

@@ -7,8 +7,9 @@
 //         static constexpr Declaration declaration{.name = "send", .about = "...",
 //                                                  .hidden_aliases = {"deliver"}};
 //         static constexpr bool fields(auto&& each) {
-//             return each(positional("target", &Send::target).required())
-//                 && each(flag("deferred", &Send::deferred).help("..."));
+//             return rows(each,
+//                         positional("target", &Send::target).required(),
+//                         flag("deferred", &Send::deferred).help("..."));
 //         }
 //     };
 //
@@ -52,21 +53,20 @@ enum class ArgKind : std::uint8_t {
 
 // A value that is always there: the field is never empty.
 template <class T>
-concept PlainValue = std::same_as<T, std::string> || std::same_as<T, std::uint64_t> || std::same_as<T, std::uint32_t>;
+concept PlainValue =
+    std::same_as<T, std::string> || std::same_as<T, std::uint64_t> || std::same_as<T, std::uint32_t>;
 
 // A value that may be absent: the field is empty then.
 template <class T>
-concept OptionalValue = std::same_as<T, std::optional<std::string>> ||
-                        std::same_as<T, std::optional<std::uint64_t>> ||
-                        std::same_as<T, std::optional<std::filesystem::path>>;
+concept OptionalValue = std::same_as<T, std::optional<std::string>> || std::same_as<
+    T, std::optional<std::uint64_t>> || std::same_as<T, std::optional<std::filesystem::path>>;
 
 template <class T>
 concept UnsignedValue = std::same_as<T, std::uint64_t> || std::same_as<T, std::uint32_t>;
 
 // One row of a command's table: the field it fills (its name is also the argument's
 // identifier) and how the command line gives it.
-template <class Variant, class T>
-struct FieldRow {
+template <class Variant, class T> struct FieldRow {
     using type = T;
 
     std::string_view name;
@@ -79,9 +79,7 @@ struct FieldRow {
     std::string_view default_text{};   // the default of a text field
     std::uint64_t default_number = 0;  // the default of an unsigned field
 
-    constexpr FieldRow required() const
-        requires PlainValue<T>
-    {
+    constexpr FieldRow required() const requires PlainValue<T> {
         FieldRow row = *this;
         row.is_required = true;
         return row;
@@ -97,17 +95,13 @@ struct FieldRow {
         row.short_letter = letter;
         return row;
     }
-    constexpr FieldRow default_value(std::string_view text) const
-        requires std::same_as<T, std::string>
-    {
+    constexpr FieldRow default_value(std::string_view text) const requires std::same_as<T, std::string> {
         FieldRow row = *this;
         row.has_default = true;
         row.default_text = text;
         return row;
     }
-    constexpr FieldRow default_value(std::uint64_t number) const
-        requires UnsignedValue<T>
-    {
+    constexpr FieldRow default_value(std::uint64_t number) const requires UnsignedValue<T> {
         FieldRow row = *this;
         row.has_default = true;
         row.default_number = number;
@@ -116,18 +110,17 @@ struct FieldRow {
 };
 
 template <class Variant, class T>
-    requires PlainValue<T> || OptionalValue<T>
+requires PlainValue<T> || OptionalValue<T>
 constexpr FieldRow<Variant, T> positional(std::string_view name, T Variant::*member) {
     return {name, member, ArgKind::Positional};
 }
 
-template <class Variant>
-constexpr FieldRow<Variant, bool> flag(std::string_view name, bool Variant::*member) {
+template <class Variant> constexpr FieldRow<Variant, bool> flag(std::string_view name, bool Variant::*member) {
     return {name, member, ArgKind::Flag};
 }
 
 template <class Variant, class T>
-    requires PlainValue<T> || OptionalValue<T>
+requires PlainValue<T> || OptionalValue<T>
 constexpr FieldRow<Variant, T> option(std::string_view name, T Variant::*member) {
     return {name, member, ArgKind::Option};
 }
@@ -144,26 +137,29 @@ constexpr FieldRow<Variant, Set> subcommands(std::string_view name, Set Variant:
     return {name, member, ArgKind::Subcommands};
 }
 
+// A variant's table: calls each(row) for the rows in order, stopping at the first call that
+// returns false (and then returning false).
+template <class Each, class... Rows> constexpr bool rows(Each&& each, const Rows&... table) {
+    return (each(table) && ...);
+}
+
 // Calls each(row) for every row of Variant in order, stopping at the first call that returns
 // false; a variant without fields declares no `fields` at all.
-template <class Variant, class Each>
-constexpr bool visit_fields(Each&& each) {
+template <class Variant, class Each> constexpr bool visit_fields(Each&& each) {
     if constexpr (requires { Variant::fields(each); })
         return Variant::fields(each);
     else
         return true;
 }
 
-template <class Variant>
-constexpr bool has_fields() {
+template <class Variant> constexpr bool has_fields() {
     return requires(bool (*each)(int)) { Variant::fields(each); };
 }
 
 namespace detail {
 
 // The variant name of a command name: "_psyche-wrapper" gives "PsycheWrapper".
-template <std::size_t Capacity>
-struct UpperCamel {
+template <std::size_t Capacity> struct UpperCamel {
     char text[Capacity + 1]{};
     std::size_t size = 0;
 
@@ -186,8 +182,7 @@ inline constexpr UpperCamel<Variant::declaration.name.size()> variant_name_text{
 }  // namespace detail
 
 // "CleanupSession" for "cleanup-session": the name rendering and the command's group use.
-template <class Variant>
-constexpr std::string_view variant_name() {
+template <class Variant> constexpr std::string_view variant_name() {
     return {detail::variant_name_text<Variant>.text, detail::variant_name_text<Variant>.size};
 }
 

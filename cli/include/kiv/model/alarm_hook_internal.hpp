@@ -22,29 +22,33 @@ struct NewAlarm {
 
     static constexpr Declaration declaration{
         .name = "new-alarm",
-        .about = "Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
-                 "relocated under $KIV because the Self listener owns firing. See Phase 18.7)"};
+        .about =
+            "Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
+            "relocated under $KIV because the Self listener owns firing. See Phase 18.7)"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("self_id", &NewAlarm::self_id).required())
-            && each(positional("time_spec", &NewAlarm::time_spec).required())
-            && each(option("message_file", &NewAlarm::message_file)
+        return rows(each,
+                    positional("self_id", &NewAlarm::self_id).required(),
+                    positional("time_spec", &NewAlarm::time_spec).required(),
+                    option("message_file", &NewAlarm::message_file)
                         .help("Optional path to a file whose contents are used as the alarm body. Takes "
                               "precedence over stdin when set. Positional message args still win over both "
-                              "(MSYS-safe transports, D-14)"))
-            && each(trailing("message", &NewAlarm::message));
+                              "(MSYS-safe transports, D-14)"),
+                    trailing("message", &NewAlarm::message));
     }
     friend bool operator==(const NewAlarm&, const NewAlarm&) = default;
 };
 
 struct HookSubagentStart {
-    static constexpr Declaration declaration{
-        .name = "hook-subagent-start", .about = "Hidden: SubagentStart hook handler (reads stdin JSON)", .hidden = true};
+    static constexpr Declaration declaration{.name = "hook-subagent-start",
+                                             .about = "Hidden: SubagentStart hook handler (reads stdin JSON)",
+                                             .hidden = true};
     friend bool operator==(const HookSubagentStart&, const HookSubagentStart&) = default;
 };
 
 struct HookSubagentStop {
-    static constexpr Declaration declaration{
-        .name = "hook-subagent-stop", .about = "Hidden: SubagentStop hook handler (reads stdin JSON)", .hidden = true};
+    static constexpr Declaration declaration{.name = "hook-subagent-stop",
+                                             .about = "Hidden: SubagentStop hook handler (reads stdin JSON)",
+                                             .hidden = true};
     friend bool operator==(const HookSubagentStop&, const HookSubagentStop&) = default;
 };
 
@@ -52,7 +56,7 @@ struct ListWorking {
     std::optional<std::string> self_id;
 
     static constexpr Declaration declaration{.name = "list-working", .about = "List active working perches"};
-    static constexpr bool fields(auto&& each) { return each(positional("self_id", &ListWorking::self_id)); }
+    static constexpr bool fields(auto&& each) { return rows(each, positional("self_id", &ListWorking::self_id)); }
     friend bool operator==(const ListWorking&, const ListWorking&) = default;
 };
 
@@ -65,10 +69,11 @@ struct PsycheWrapper {
     static constexpr Declaration declaration{
         .name = "_psyche-wrapper", .about = "Hidden: Psyche wrapper loop (spawned by live start)", .hidden = true};
     static constexpr bool fields(auto&& each) {
-        return each(positional("self_id", &PsycheWrapper::self_id).required())
-            && each(positional("period", &PsycheWrapper::period).required())
-            && each(positional("gen", &PsycheWrapper::gen).required())
-            && each(positional("session_name", &PsycheWrapper::session_name).required());
+        return rows(each,
+                    positional("self_id", &PsycheWrapper::self_id).required(),
+                    positional("period", &PsycheWrapper::period).required(),
+                    positional("gen", &PsycheWrapper::gen).required(),
+                    positional("session_name", &PsycheWrapper::session_name).required());
     }
     friend bool operator==(const PsycheWrapper&, const PsycheWrapper&) = default;
 };
@@ -80,8 +85,9 @@ struct SpineWrapper {
     static constexpr Declaration declaration{
         .name = "_spine-wrapper", .about = "Hidden: Spine wrapper loop (spawned by boot-spine)", .hidden = true};
     static constexpr bool fields(auto&& each) {
-        return each(positional("spine_id", &SpineWrapper::spine_id).required())
-            && each(positional("touch_id", &SpineWrapper::touch_id).required());
+        return rows(each,
+                    positional("spine_id", &SpineWrapper::spine_id).required(),
+                    positional("touch_id", &SpineWrapper::touch_id).required());
     }
     friend bool operator==(const SpineWrapper&, const SpineWrapper&) = default;
 };
@@ -94,8 +100,9 @@ struct TouchWrapper {
                                              .about = "Hidden: Touch health-check loop (spawned by Spine wrapper)",
                                              .hidden = true};
     static constexpr bool fields(auto&& each) {
-        return each(positional("spine_id", &TouchWrapper::spine_id).required())
-            && each(positional("touch_id", &TouchWrapper::touch_id).required());
+        return rows(each,
+                    positional("spine_id", &TouchWrapper::spine_id).required(),
+                    positional("touch_id", &TouchWrapper::touch_id).required());
     }
     friend bool operator==(const TouchWrapper&, const TouchWrapper&) = default;
 };
@@ -108,13 +115,16 @@ struct HookCheck {
 
 struct HookIdle {
     static constexpr Declaration declaration{
-        .name = "hook-idle", .about = "Hidden: Notification|idle_prompt hook handler (reads stdin JSON)", .hidden = true};
+        .name = "hook-idle",
+        .about = "Hidden: Notification|idle_prompt hook handler (reads stdin JSON)",
+        .hidden = true};
     friend bool operator==(const HookIdle&, const HookIdle&) = default;
 };
 
 struct HookPrompt {
-    static constexpr Declaration declaration{
-        .name = "hook-prompt", .about = "Hidden: UserPromptSubmit hook handler (reads stdin JSON)", .hidden = true};
+    static constexpr Declaration declaration{.name = "hook-prompt",
+                                             .about = "Hidden: UserPromptSubmit hook handler (reads stdin JSON)",
+                                             .hidden = true};
     friend bool operator==(const HookPrompt&, const HookPrompt&) = default;
 };
 
@@ -123,7 +133,8 @@ struct Doctor {
 
     static constexpr Declaration declaration{.name = "doctor", .about = "Run diagnostic checks on kiv/qor health"};
     static constexpr bool fields(auto&& each) {
-        return each(flag("fix", &Doctor::fix).help("Auto-fix issues (clean stale perches, registry entries)"));
+        return rows(each,
+                    flag("fix", &Doctor::fix).help("Auto-fix issues (clean stale perches, registry entries)"));
     }
     friend bool operator==(const Doctor&, const Doctor&) = default;
 };
@@ -136,9 +147,10 @@ struct EchoCommune {
     static constexpr Declaration declaration{
         .name = "_echo-commune", .about = "Hidden: Echo commune handler (spawned by Stop hook)", .hidden = true};
     static constexpr bool fields(auto&& each) {
-        return each(positional("session_uuid", &EchoCommune::session_uuid).required())
-            && each(positional("self_id", &EchoCommune::self_id).required())
-            && each(positional("psyche_id", &EchoCommune::psyche_id).required());
+        return rows(each,
+                    positional("session_uuid", &EchoCommune::session_uuid).required(),
+                    positional("self_id", &EchoCommune::self_id).required(),
+                    positional("psyche_id", &EchoCommune::psyche_id).required());
     }
     friend bool operator==(const EchoCommune&, const EchoCommune&) = default;
 };

@@ -15,8 +15,7 @@ class Matches;
 
 namespace kiv {
 
-template <class T>
-class Result;
+template <class T> class Result;
 
 // Kept apart from the top-level commands: "stop", "list" and "signoff" exist at both levels
 // with different arguments.
@@ -28,8 +27,7 @@ struct Start {
 
     static constexpr Declaration declaration{.name = "start", .about = "Start a live agent"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("id", &Start::id).required())
-            && each(option("period", &Start::period));
+        return rows(each, positional("id", &Start::id).required(), option("period", &Start::period));
     }
     friend bool operator==(const Start&, const Start&) = default;
 };
@@ -40,8 +38,7 @@ struct Stop {
 
     static constexpr Declaration declaration{.name = "stop", .about = "Stop a live agent or all live agents"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("id", &Stop::id))
-            && each(flag("all", &Stop::all));
+        return rows(each, positional("id", &Stop::id), flag("all", &Stop::all));
     }
     friend bool operator==(const Stop&, const Stop&) = default;
 };
@@ -56,7 +53,7 @@ struct Commune {
 
     static constexpr Declaration declaration{.name = "commune",
                                              .about = "Send a communal update (reads message body from stdin)"};
-    static constexpr bool fields(auto&& each) { return each(positional("self_id", &Commune::self_id)); }
+    static constexpr bool fields(auto&& each) { return rows(each, positional("self_id", &Commune::self_id)); }
     friend bool operator==(const Commune&, const Commune&) = default;
 };
 
@@ -64,7 +61,9 @@ struct PulseWait {
     std::uint64_t seconds = 0;
 
     static constexpr Declaration declaration{.name = "pulse-wait", .about = "Wait for a pulse"};
-    static constexpr bool fields(auto&& each) { return each(positional("seconds", &PulseWait::seconds).required()); }
+    static constexpr bool fields(auto&& each) {
+        return rows(each, positional("seconds", &PulseWait::seconds).required());
+    }
     friend bool operator==(const PulseWait&, const PulseWait&) = default;
 };
 
@@ -80,8 +79,9 @@ struct ContextSave {
 
     static constexpr Declaration declaration{.name = "context-save", .about = "Save context for a live agent"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("self_id", &ContextSave::self_id).required())
-            && each(trailing("summary", &ContextSave::summary));
+        return rows(each,
+                    positional("self_id", &ContextSave::self_id).required(),
+                    trailing("summary", &ContextSave::summary));
     }
     friend bool operator==(const ContextSave&, const ContextSave&) = default;
 };
@@ -90,7 +90,9 @@ struct PsycheDownload {
     std::optional<std::string> self_id;
 
     static constexpr Declaration declaration{.name = "psyche-download", .about = "Download psyche state"};
-    static constexpr bool fields(auto&& each) { return each(positional("self_id", &PsycheDownload::self_id)); }
+    static constexpr bool fields(auto&& each) {
+        return rows(each, positional("self_id", &PsycheDownload::self_id));
+    }
     friend bool operator==(const PsycheDownload&, const PsycheDownload&) = default;
 };
 
@@ -98,7 +100,7 @@ struct ClearPsyche {
     std::optional<std::string> self_id;
 
     static constexpr Declaration declaration{.name = "clear-psyche", .about = "Clear psyche state"};
-    static constexpr bool fields(auto&& each) { return each(positional("self_id", &ClearPsyche::self_id)); }
+    static constexpr bool fields(auto&& each) { return rows(each, positional("self_id", &ClearPsyche::self_id)); }
     friend bool operator==(const ClearPsyche&, const ClearPsyche&) = default;
 };
 
@@ -108,8 +110,7 @@ struct Revive {
 
     static constexpr Declaration declaration{.name = "revive", .about = "Revive a live agent"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("id", &Revive::id).required())
-            && each(option("period", &Revive::period));
+        return rows(each, positional("id", &Revive::id).required(), option("period", &Revive::period));
     }
     friend bool operator==(const Revive&, const Revive&) = default;
 };
@@ -118,7 +119,7 @@ struct BootSpine {
     std::string id;
 
     static constexpr Declaration declaration{.name = "boot-spine", .about = "Start the Spine supervisor"};
-    static constexpr bool fields(auto&& each) { return each(positional("id", &BootSpine::id).required()); }
+    static constexpr bool fields(auto&& each) { return rows(each, positional("id", &BootSpine::id).required()); }
     friend bool operator==(const BootSpine&, const BootSpine&) = default;
 };
 
@@ -130,9 +131,10 @@ struct Signoff {
 
     static constexpr Declaration declaration{.name = "signoff", .about = "Graceful signoff with INIT_SIGNOFF"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("id", &Signoff::id).required())
-            && each(positional("has_psyche", &Signoff::has_psyche))
-            && each(option("message", &Signoff::message)
+        return rows(each,
+                    positional("id", &Signoff::id).required(),
+                    positional("has_psyche", &Signoff::has_psyche),
+                    option("message", &Signoff::message)
                         .short_name('m')
                         .help("Optional final commune message bundled with signoff"));
     }
@@ -147,8 +149,9 @@ struct AmendSignoff {
     static constexpr Declaration declaration{.name = "amend-signoff",
                                              .about = "Amend Psyche context after signoff with additional notes"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("self_id", &AmendSignoff::self_id).required())
-            && each(trailing("message", &AmendSignoff::message));
+        return rows(each,
+                    positional("self_id", &AmendSignoff::self_id).required(),
+                    trailing("message", &AmendSignoff::message));
     }
     friend bool operator==(const AmendSignoff&, const AmendSignoff&) = default;
 };
@@ -156,10 +159,9 @@ struct AmendSignoff {
 }  // namespace live
 
 // The subcommands of "live", in declaration order.
-struct LiveCommands
-    : std::variant<live::Start, live::Stop, live::List, live::Commune, live::PulseWait, live::ListPsyches,
-                   live::ContextSave, live::PsycheDownload, live::ClearPsyche, live::Revive, live::BootSpine,
-                   live::Signoff, live::AmendSignoff> {
+struct LiveCommands : std::variant<live::Start, live::Stop, live::List, live::Commune, live::PulseWait,
+                                   live::ListPsyches, live::ContextSave, live::PsycheDownload, live::ClearPsyche,
+                                   live::Revive, live::BootSpine, live::Signoff, live::AmendSignoff> {
     using variant::variant;
     // Copying, moving, destroying and comparing visit every alternative: they are compiled
     // once, in the model's own source, not in every file that holds a command.
@@ -196,7 +198,7 @@ struct Live {
     LiveCommands command;
 
     static constexpr Declaration declaration{.name = "live", .about = "Live agent subcommands"};
-    static constexpr bool fields(auto&& each) { return each(subcommands("command", &Live::command)); }
+    static constexpr bool fields(auto&& each) { return rows(each, subcommands("command", &Live::command)); }
     friend bool operator==(const Live&, const Live&) = default;
 };
 

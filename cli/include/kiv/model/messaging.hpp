@@ -15,8 +15,9 @@ struct Setup {
 
     static constexpr Declaration declaration{.name = "setup", .about = "Register a perch (listener inbox)"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("id", &Setup::id).required())
-            && each(positional("mode", &Setup::mode).default_value("listen"));
+        return rows(each,
+                    positional("id", &Setup::id).required(),
+                    positional("mode", &Setup::mode).default_value("listen"));
     }
     friend bool operator==(const Setup&, const Setup&) = default;
 };
@@ -33,17 +34,18 @@ struct Poll {
 
     static constexpr Declaration declaration{.name = "poll", .about = "Poll for incoming messages"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("id", &Poll::id).required())
-            && each(positional("mode", &Poll::mode).default_value("listen"))
-            && each(flag("setup", &Poll::setup))
-            && each(flag("live", &Poll::live))
-            && each(flag("psyche", &Poll::psyche))
-            && each(option("timeout", &Poll::timeout)
+        return rows(each,
+                    positional("id", &Poll::id).required(),
+                    positional("mode", &Poll::mode).default_value("listen"),
+                    flag("setup", &Poll::setup),
+                    flag("live", &Poll::live),
+                    flag("psyche", &Poll::psyche),
+                    option("timeout", &Poll::timeout)
                         .default_value(500)
-                        .help("TCP accept timeout in milliseconds (default: 500)"))
-            && each(option("session_id", &Poll::session_id)
-                        .help("Use this session ID instead of generating one (accepts Claude Code UUID)"))
-            && each(option("pulse_interval", &Poll::pulse_interval)
+                        .help("TCP accept timeout in milliseconds (default: 500)"),
+                    option("session_id", &Poll::session_id)
+                        .help("Use this session ID instead of generating one (accepts Claude Code UUID)"),
+                    option("pulse_interval", &Poll::pulse_interval)
                         .help("Pulse interval in seconds. Emit PULSE_TRIGGER and exit after this many seconds "
                               "with no message"));
     }
@@ -60,11 +62,13 @@ struct Send {
                                              .about = "Send a message to a target perch (fire-and-forget)",
                                              .hidden_aliases = {"deliver"}};
     static constexpr bool fields(auto&& each) {
-        return each(positional("target", &Send::target).required())
-            && each(positional("from", &Send::from))
-            && each(option("reply_to", &Send::reply_to).help("Reply to a sender (formerly standalone reply command)"))
-            && each(flag("deferred", &Send::deferred)
-                        .help("Deferred delivery: spool only, no TCP wake. Hooks deliver on natural cadence"));
+        return rows(
+            each,
+            positional("target", &Send::target).required(),
+            positional("from", &Send::from),
+            option("reply_to", &Send::reply_to).help("Reply to a sender (formerly standalone reply command)"),
+            flag("deferred", &Send::deferred)
+                .help("Deferred delivery: spool only, no TCP wake. Hooks deliver on natural cadence"));
     }
     friend bool operator==(const Send&, const Send&) = default;
 };
@@ -76,8 +80,7 @@ struct Ring {
     static constexpr Declaration declaration{
         .name = "ring", .about = "Send a message and wait for reply (alias: ask)", .hidden_aliases = {"ask"}};
     static constexpr bool fields(auto&& each) {
-        return each(positional("target", &Ring::target).required())
-            && each(positional("from", &Ring::from));
+        return rows(each, positional("target", &Ring::target).required(), positional("from", &Ring::from));
     }
     friend bool operator==(const Ring&, const Ring&) = default;
 };
@@ -87,7 +90,7 @@ struct List {
 
     static constexpr Declaration declaration{.name = "list", .about = "List active perches"};
     static constexpr bool fields(auto&& each) {
-        return each(flag("online", &List::online).help("Show only online perches"));
+        return rows(each, flag("online", &List::online).help("Show only online perches"));
     }
     friend bool operator==(const List&, const List&) = default;
 };
@@ -104,8 +107,7 @@ struct Stop {
 
     static constexpr Declaration declaration{.name = "stop", .about = "Stop a perch or all perches"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("id", &Stop::id))
-            && each(flag("all", &Stop::all));
+        return rows(each, positional("id", &Stop::id), flag("all", &Stop::all));
     }
     friend bool operator==(const Stop&, const Stop&) = default;
 };
@@ -118,8 +120,7 @@ struct Reply {
     static constexpr Declaration declaration{
         .name = "reply", .about = "Deprecated: use `send --reply-to` instead", .hidden = true};
     static constexpr bool fields(auto&& each) {
-        return each(positional("sender", &Reply::sender).required())
-            && each(positional("my_id", &Reply::my_id));
+        return rows(each, positional("sender", &Reply::sender).required(), positional("my_id", &Reply::my_id));
     }
     friend bool operator==(const Reply&, const Reply&) = default;
 };

@@ -13,7 +13,7 @@ struct CleanupSession {
 
     static constexpr Declaration declaration{.name = "cleanup-session", .about = "Clean up a session"};
     static constexpr bool fields(auto&& each) {
-        return each(positional("session_id", &CleanupSession::session_id));
+        return rows(each, positional("session_id", &CleanupSession::session_id));
     }
     friend bool operator==(const CleanupSession&, const CleanupSession&) = default;
 };
@@ -27,7 +27,7 @@ struct Reboot {
     std::optional<std::string> id;
 
     static constexpr Declaration declaration{.name = "reboot", .about = "Reboot an agent"};
-    static constexpr bool fields(auto&& each) { return each(positional("id", &Reboot::id)); }
+    static constexpr bool fields(auto&& each) { return rows(each, positional("id", &Reboot::id)); }
     friend bool operator==(const Reboot&, const Reboot&) = default;
 };
 
@@ -40,8 +40,8 @@ struct Signoff {
     static constexpr Declaration declaration{
         .name = "signoff", .about = "Deprecated: use `live signoff` instead", .hidden = true};
     static constexpr bool fields(auto&& each) {
-        return each(positional("id", &Signoff::id).required())
-            && each(positional("has_psyche", &Signoff::has_psyche));
+        return rows(
+            each, positional("id", &Signoff::id).required(), positional("has_psyche", &Signoff::has_psyche));
     }
     friend bool operator==(const Signoff&, const Signoff&) = default;
 };
@@ -54,8 +54,7 @@ struct Stash {
     static constexpr Declaration declaration{
         .name = "stash", .about = "Deprecated: use signoff instead", .hidden = true};
     static constexpr bool fields(auto&& each) {
-        return each(positional("id", &Stash::id).required())
-            && each(positional("has_psyche", &Stash::has_psyche));
+        return rows(each, positional("id", &Stash::id).required(), positional("has_psyche", &Stash::has_psyche));
     }
     friend bool operator==(const Stash&, const Stash&) = default;
 };
@@ -67,7 +66,8 @@ struct SessionResume {
 
 struct PluginSessionStart {
     static constexpr Declaration declaration{
-        .name = "plugin-session-start", .about = "Plugin SessionStart hook handler (env var injection + session-resume)"};
+        .name = "plugin-session-start",
+        .about = "Plugin SessionStart hook handler (env var injection + session-resume)"};
     friend bool operator==(const PluginSessionStart&, const PluginSessionStart&) = default;
 };
 
