@@ -21,7 +21,7 @@ using cmdline::ValueType;
 // A command's group is named after its model variant and holds all its argument identifiers
 // in declaration order. It only records the grouping: several members may be given together
 // and none is required.
-constexpr ArgGroup group_of(std::string_view variant_name, std::initializer_list<std::string_view> ids) {
+constexpr ArgGroup group_of(cmdline::StaticText variant_name, std::initializer_list<cmdline::StaticText> ids) {
     return ArgGroup(variant_name).args(ids).multiple(true).required(false);
 }
 

@@ -5,37 +5,37 @@
 
 namespace cmdline {
 
-Command::Command(std::string_view name, std::pmr::memory_resource* memory)
+Command::Command(StaticText name, std::pmr::memory_resource* memory)
     : name_(name), aliases_(memory), args_(memory), groups_(memory), subcommands_(memory) {}
 
-Command& Command::hidden_alias(std::string_view alias) {
+Command& Command::hidden_alias(StaticText alias) & {
     aliases_.push_back(alias);
     return *this;
 }
 
-Command& Command::arg(const Arg& arg) {
+Command& Command::arg(const Arg& arg) & {
     args_.push_back(arg);
     return *this;
 }
 
-Command& Command::args(std::initializer_list<Arg> declared) {
+Command& Command::args(std::initializer_list<Arg> declared) & {
     args_.insert(args_.end(), declared);
     return *this;
 }
 
-Command& Command::group(const ArgGroup& group) {
+Command& Command::group(const ArgGroup& group) & {
     groups_.push_back(group);
     return *this;
 }
 
-Command& Command::subcommand(Command&& child) {
+Command& Command::subcommand(Command&& child) & {
     subcommands_.push_back(std::move(child));
     return *this;
 }
 
-Command& Command::add_subcommand(std::string_view name) { return subcommands_.emplace_back(name, memory()); }
+Command& Command::add_subcommand(StaticText name) & { return subcommands_.emplace_back(name, memory()); }
 
-Command& Command::reserve(std::size_t args, std::size_t subcommands) {
+Command& Command::reserve(std::size_t args, std::size_t subcommands) & {
     args_.reserve(args);
     subcommands_.reserve(subcommands);
     return *this;

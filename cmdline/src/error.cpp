@@ -2,6 +2,8 @@
 
 #include <cmdline/parse.hpp>
 
+#include "parser.hpp"
+
 #include <utility>
 
 namespace cmdline {
@@ -27,19 +29,13 @@ std::string_view to_string(ErrorKind kind) noexcept {
 
 Error::Error(ErrorKind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
 
-Error& Error::with_usage(std::string usage) {
+Error& Error::with_usage(std::string usage) & {
     usage_ = std::move(usage);
     return *this;
 }
 
-Error& Error::with_tip(std::string tip) {
+Error& Error::with_tip(std::string tip) & {
     tips_.push_back(std::move(tip));
-    return *this;
-}
-
-Error& Error::complete(const Command& root) {
-    const std::string_view path[] = {root.name()};
-    usage_ = render_usage(root, path);
     return *this;
 }
 
@@ -51,6 +47,23 @@ bool is_display(ErrorKind kind) noexcept {
 }
 
 }  // namespace
+
+// One rule names the program, whoever completes a failure: the parser's usage stays as the
+// parser wrote it, and a failure without one is named as the parser would name it.
+Error& Error::complete(const Command& root) & {
+    if (usage_ || is_display(kind_)) return *this;
+    const std::string_view path[] = {root.name()};
+    usage_ = render_usage(root, path);
+    return *this;
+}
+
+Error& Error::complete(const Command& root, std::span<const std::string_view> argv) & {
+    if (usage_ || is_display(kind_)) return *this;
+    const std::string program = parsing::program_name(root, argv);
+    const std::string_view path[] = {program};
+    usage_ = render_usage(root, path);
+    return *this;
+}
 
 std::string Error::render() const {
     if (is_display(kind_)) return message_;
