@@ -13,6 +13,9 @@
 #include <string_view>
 #include <variant>
 
+/// The declarative command-line engine: a tree of Command, Arg and ArgGroup declarations,
+/// parse() of an argument vector against it into Matches or an Error, and the help and usage
+/// texts of the tree.
 namespace cmdline {
 
 /// Parses `argv` against the tree `root`: the values of the arguments, or the failure (a
