@@ -69,7 +69,7 @@ public:
                       "cmdline::Matches::remove_one<T>: T must be std::string, bool, std::uint64_t, "
                       "std::uint32_t or std::filesystem::path");
         std::optional<T> out;
-        take(id, out, nullptr);
+        if constexpr (MatchValue<T>) take(id, out, nullptr);  // only the assertion above speaks
         return out;
     }
 
@@ -81,7 +81,8 @@ public:
                       "std::uint32_t or std::filesystem::path");
         Removed<T> out;
         ValueType recorded{};
-        if (!take(id, out.value, &recorded)) out.mismatch = recorded;
+        if constexpr (MatchValue<T>)
+            if (!take(id, out.value, &recorded)) out.mismatch = recorded;
         return out;
     }
 
