@@ -3,7 +3,7 @@
 # no network) when they are all present already.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libgtest-dev libicu-dev libbenchmark-dev hyperfine valgrind libclang-rt-14-dev)
+packages=(cmake ninja-build g++ clang libgtest-dev libicu-dev libbenchmark-dev hyperfine valgrind libclang-rt-14-dev doxygen)
 # Shells, a terminal and man for the shell-integration tests (tests/shell).
 packages+=(tmux zsh fish bash-completion groff man-db)
 

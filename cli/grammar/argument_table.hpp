@@ -6,6 +6,7 @@
 #include <kiv/declaration.hpp>
 
 #include <cmdline/arg.hpp>
+#include <cmdline/static_text.hpp>
 
 #include <array>
 #include <cstddef>
@@ -127,18 +128,24 @@ constexpr std::array<cmdline::Arg, Count> make_arguments(const std::array<Derive
         if (row.kind == ArgKind::Subcommands) return true;
         using T = typename std::remove_cvref_t<decltype(row)>::type;
         const DerivedTexts& derived = texts[index];
-        cmdline::Arg arg(row.name);
-        arg.value_name(derived.value_name.view()).value_type(value_type_of<T>()).help(row.help_text);
+        // Every text here is a literal of the declaration or a derived text of this table: all
+        // static storage.
+        using cmdline::static_text;
+        cmdline::Arg arg(static_text(row.name));
+        arg.value_name(static_text(derived.value_name.view()))
+            .value_type(value_type_of<T>())
+            .help(static_text(row.help_text));
         if (row.kind == ArgKind::Flag) arg.flag();
         if (row.kind == ArgKind::Trailing) arg.trailing();
-        if (row.kind == ArgKind::Flag || row.kind == ArgKind::Option) arg.long_name(derived.long_name.view());
+        if (row.kind == ArgKind::Flag || row.kind == ArgKind::Option)
+            arg.long_name(static_text(derived.long_name.view()));
         if (row.short_letter != '\0') arg.short_name(row.short_letter);
         if (row.is_required) arg.required(true);
         if (row.has_default) {
             if constexpr (UnsignedValue<T>)
-                arg.default_value(derived.default_text.view());
+                arg.default_value(static_text(derived.default_text.view()));
             else
-                arg.default_value(row.default_text);
+                arg.default_value(static_text(row.default_text));
         }
         made[index++] = arg;
         return true;
@@ -151,8 +158,8 @@ template <class Variant> struct ArgumentTable {
     static constexpr std::array<DerivedTexts, count> texts = derive_texts<Variant>();
     static constexpr std::array<cmdline::Arg, count> args = make_arguments<Variant>(texts);
     // The members of the command's group: every argument identifier, in order.
-    static constexpr std::array<std::string_view, count> ids = []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<std::string_view, count>{args[I].id()...};
+    static constexpr std::array<cmdline::StaticText, count> ids = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<cmdline::StaticText, count>{cmdline::static_text(args[I].id())...};
     }
     (std::make_index_sequence<count>{});
 };

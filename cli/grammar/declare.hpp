@@ -8,6 +8,7 @@
 #include <kiv/model.hpp>
 
 #include <cmdline/command.hpp>
+#include <cmdline/static_text.hpp>
 
 #include <cstddef>
 #include <string_view>
@@ -31,12 +32,14 @@ template <class Variant> constexpr bool holds_subcommands() {
 template <class Variant> void declare(cmdline::Command& parent) {
     using Table = ArgumentTable<Variant>;
     constexpr const Declaration& declaration = Variant::declaration;
-    cmdline::Command& command = parent.add_subcommand(declaration.name);
+    // The declaration's texts are literals, the variant name is in static storage.
+    using cmdline::static_text;
+    cmdline::Command& command = parent.add_subcommand(static_text(declaration.name));
     if constexpr (has_fields<Variant>())
-        command.add_group(variant_name<Variant>()).args(Table::ids).multiple(true).required(false);
-    command.args(Table::args).about(declaration.about).no_long_about().hidden(declaration.hidden);
+        command.add_group(static_text(variant_name<Variant>())).args(Table::ids).multiple(true).required(false);
+    command.args(Table::args).about(static_text(declaration.about)).no_long_about().hidden(declaration.hidden);
     for (std::string_view alias : declaration.hidden_aliases)
-        if (!alias.empty()) command.hidden_alias(alias);
+        if (!alias.empty()) command.hidden_alias(static_text(alias));
     if constexpr (holds_subcommands<Variant>()) {
         // The only command that holds subcommands is "live"; a second would get its own step here.
         static_assert(std::is_same_v<Variant, commands::Live>);

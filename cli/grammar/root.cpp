@@ -13,7 +13,7 @@ cmdline::Command build_command(std::pmr::memory_resource* memory) {
     root.add_group("Cli").multiple(true).required(false);
     root.about("Carrier kiv messaging for Claude Code")
         .no_long_about()
-        .version(version)
+        .version(cmdline::static_text(version))
         .arg_required_else_help(true);
     grammar::declare_all<Commands>(root);
     return root;

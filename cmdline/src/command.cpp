@@ -5,7 +5,7 @@
 
 namespace cmdline {
 
-Command::Command(std::string_view name, const allocator_type& memory)
+Command::Command(StaticText name, const allocator_type& memory)
     : name_(name), aliases_(memory), args_(memory), groups_(memory), subcommands_(memory) {}
 
 Command::Command(const Command& other, const allocator_type& memory)
@@ -35,41 +35,41 @@ Command::Command(Command&& other, const allocator_type& memory)
       arg_required_else_help_(other.arg_required_else_help_),
       subcommand_required_(other.subcommand_required_) {}
 
-Command& Command::hidden_alias(std::string_view alias) {
+Command& Command::hidden_alias(StaticText alias) & {
     aliases_.push_back(alias);
     return *this;
 }
 
-Command& Command::arg(const Arg& arg) {
+Command& Command::arg(const Arg& arg) & {
     args_.push_back(arg);
     return *this;
 }
 
-Command& Command::args(std::initializer_list<Arg> declared) {
+Command& Command::args(std::initializer_list<Arg> declared) & {
     args_.insert(args_.end(), declared);
     return *this;
 }
 
-Command& Command::args(std::span<const Arg> declared) {
+Command& Command::args(std::span<const Arg> declared) & {
     args_.insert(args_.end(), declared.begin(), declared.end());
     return *this;
 }
 
-ArgGroup& Command::add_group(std::string_view id) { return groups_.emplace_back(id); }
+ArgGroup& Command::add_group(StaticText id) & { return groups_.emplace_back(id); }
 
-Command& Command::group(const ArgGroup& group) {
+Command& Command::group(const ArgGroup& group) & {
     groups_.push_back(group);
     return *this;
 }
 
-Command& Command::subcommand(Command&& child) {
+Command& Command::subcommand(Command&& child) & {
     subcommands_.push_back(std::move(child));
     return *this;
 }
 
-Command& Command::add_subcommand(std::string_view name) { return subcommands_.emplace_back(name); }
+Command& Command::add_subcommand(StaticText name) & { return subcommands_.emplace_back(name); }
 
-Command& Command::reserve(std::size_t args, std::size_t subcommands) {
+Command& Command::reserve(std::size_t args, std::size_t subcommands) & {
     args_.reserve(args);
     subcommands_.reserve(subcommands);
     return *this;

@@ -2,6 +2,7 @@
 
 #include <cmdline/parse.hpp>
 
+#include "parser.hpp"
 #include "sgr.hpp"
 
 #include <utility>
@@ -29,32 +30,26 @@ std::string_view to_string(ErrorKind kind) noexcept {
 
 Error::Error(ErrorKind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
 
-Error& Error::with_usage(std::string usage) {
+Error& Error::with_usage(std::string usage) & {
     usage_ = std::move(usage);
     return *this;
 }
 
-Error& Error::with_tip(std::string tip) { return with_tip(std::move(tip), {}); }
+Error& Error::with_tip(std::string tip) & { return with_tip(std::move(tip), {}); }
 
-Error& Error::with_tip(std::string tip, std::string suggestion) {
+Error& Error::with_tip(std::string tip, std::string suggestion) & {
     tips_.push_back(std::move(tip));
     tip_suggestions_.push_back(std::move(suggestion));
     return *this;
 }
 
-Error& Error::with_offending(std::string shown) {
+Error& Error::with_offending(std::string shown) & {
     offending_ = std::move(shown);
     return *this;
 }
 
-Error& Error::with_help_path(std::span<const std::string_view> path) {
+Error& Error::with_help_path(std::span<const std::string_view> path) & {
     help_path_.assign(path.begin(), path.end());
-    return *this;
-}
-
-Error& Error::complete(const Command& root) {
-    const std::string_view path[] = {root.name()};
-    usage_ = render_usage(root, path);
     return *this;
 }
 
@@ -82,6 +77,23 @@ void append_marked(std::string& out, std::string_view text, std::string_view wor
 }
 
 }  // namespace
+
+// One rule names the program, whoever completes a failure: the parser's usage stays as the
+// parser wrote it, and a failure without one is named as the parser would name it.
+Error& Error::complete(const Command& root) & {
+    if (usage_ || is_display(kind_)) return *this;
+    const std::string_view path[] = {root.name()};
+    usage_ = render_usage(root, path);
+    return *this;
+}
+
+Error& Error::complete(const Command& root, std::span<const std::string_view> argv) & {
+    if (usage_ || is_display(kind_)) return *this;
+    const std::string program = parsing::program_name(root, argv);
+    const std::string_view path[] = {program};
+    usage_ = render_usage(root, path);
+    return *this;
+}
 
 std::string Error::render() const { return render(TextFormat{}); }
 

@@ -1,5 +1,6 @@
 #include <cmdline/matches.hpp>
 
+#include "matches_writer.hpp"
 #include "path_text.hpp"
 
 #include <string>
@@ -22,27 +23,50 @@ TypeMismatch::TypeMismatch(std::string_view id, ValueType recorded, ValueType re
                        + " but taken as " + std::string(to_string(requested))),
       id_(id) {}
 
+Matches::Matches() noexcept = default;
+Matches::Matches(Matches&&) noexcept = default;
+Matches& Matches::operator=(Matches&&) noexcept = default;
 Matches::~Matches() = default;
 
-Matches::Entry* Matches::find(std::string_view id) noexcept {
-    for (Entry& entry : entries_)
+namespace {
+
+template <class Entries> auto* find_in(Entries& entries, std::string_view id) noexcept {
+    for (auto& entry : entries)
         if (entry.id == id) return &entry;
-    return nullptr;
+    return static_cast<decltype(&entries.front())>(nullptr);
 }
 
-const Matches::Entry* Matches::find(std::string_view id) const noexcept {
-    for (const Entry& entry : entries_)
-        if (entry.id == id) return &entry;
-    return nullptr;
+// The entry's single value as `requested`, taken out; nothing when none is recorded. A value
+// of another type throws, or is reported in `mismatch` when that is given.
+template <class Entry> const MatchValueRecord* take_single(Entry* entry, std::string_view id, ValueType requested,
+                                                           ValueType* mismatch, bool& type_matches) {
+    type_matches = true;
+    if (entry == nullptr || entry->count == 0) return nullptr;
+    if (entry->type != requested) {
+        if (mismatch == nullptr) throw TypeMismatch(id, entry->type, requested);
+        *mismatch = entry->type;
+        type_matches = false;
+        return nullptr;
+    }
+    entry->count = 0;  // taken out: a second take finds nothing
+    return &entry->first;
 }
+
+}  // namespace
 
 bool Matches::contains(std::string_view id) const noexcept {
-    const Entry* entry = find(id);
+    const Entry* entry = find_in(entries_, id);
     return entry != nullptr && entry->count > 0;
 }
 
-void Matches::record(std::string_view id, ValueType type, Value value) {
-    if (Entry* entry = find(id)) {
+std::optional<ValueType> Matches::value_type(std::string_view id) const noexcept {
+    const Entry* entry = find_in(entries_, id);
+    if (entry == nullptr || entry->count == 0) return std::nullopt;
+    return entry->type;
+}
+
+void MatchesWriter::record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
+    if (Matches::Entry* entry = find_in(matches.entries_, id)) {
         if (entry->count == 0)
             entry->first = value;
         else
@@ -50,11 +74,11 @@ void Matches::record(std::string_view id, ValueType type, Value value) {
         ++entry->count;
         return;
     }
-    entries_.push_back(Entry{id, type, value, {}, 1});
+    matches.entries_.push_back(Matches::Entry{id, type, value, {}, 1});
 }
 
-void Matches::set_subcommand(std::string_view name, Matches&& matches) {
-    subcommand_ = std::make_unique<SubcommandMatches>(SubcommandMatches{name, std::move(matches)});
+void MatchesWriter::set_subcommand(Matches& matches, std::string_view name, Matches&& chosen) {
+    matches.subcommand_ = std::make_unique<Matches::Subcommand>(Matches::Subcommand{name, std::move(chosen)});
 }
 
 std::optional<std::string_view> Matches::subcommand_name() const noexcept {
@@ -62,52 +86,54 @@ std::optional<std::string_view> Matches::subcommand_name() const noexcept {
     return subcommand_->name;
 }
 
-const Matches::Value* Matches::take_single(std::string_view id, ValueType requested) {
-    Entry* entry = find(id);
-    if (entry == nullptr || entry->count == 0) return nullptr;
-    if (entry->type != requested) throw TypeMismatch(id, entry->type, requested);
-    entry->count = 0;  // taken out: a second take finds nothing
-    return &entry->first;
+bool Matches::take(std::string_view id, std::optional<std::string>& out, ValueType* mismatch) {
+    bool type_matches = true;
+    if (const MatchValueRecord* value =
+            take_single(find_in(entries_, id), id, ValueType::Text, mismatch, type_matches))
+        out.emplace(value->text);
+    return type_matches;
 }
 
-template <> std::optional<std::string> Matches::remove_one<std::string>(std::string_view id) {
-    const Value* value = take_single(id, ValueType::Text);
-    if (value == nullptr) return std::nullopt;
-    return std::string(value->text);
+bool Matches::take(std::string_view id, std::optional<bool>& out, ValueType* mismatch) {
+    bool type_matches = true;
+    if (const MatchValueRecord* value =
+            take_single(find_in(entries_, id), id, ValueType::Bool, mismatch, type_matches))
+        out = value->number != 0;
+    return type_matches;
 }
 
-template <> std::optional<bool> Matches::remove_one<bool>(std::string_view id) {
-    const Value* value = take_single(id, ValueType::Bool);
-    if (value == nullptr) return std::nullopt;
-    return value->number != 0;
+bool Matches::take(std::string_view id, std::optional<std::uint64_t>& out, ValueType* mismatch) {
+    bool type_matches = true;
+    if (const MatchValueRecord* value =
+            take_single(find_in(entries_, id), id, ValueType::U64, mismatch, type_matches))
+        out = value->number;
+    return type_matches;
 }
 
-template <> std::optional<std::uint64_t> Matches::remove_one<std::uint64_t>(std::string_view id) {
-    const Value* value = take_single(id, ValueType::U64);
-    if (value == nullptr) return std::nullopt;
-    return value->number;
+bool Matches::take(std::string_view id, std::optional<std::uint32_t>& out, ValueType* mismatch) {
+    bool type_matches = true;
+    if (const MatchValueRecord* value =
+            take_single(find_in(entries_, id), id, ValueType::U32, mismatch, type_matches))
+        out = static_cast<std::uint32_t>(value->number);
+    return type_matches;
 }
 
-template <> std::optional<std::uint32_t> Matches::remove_one<std::uint32_t>(std::string_view id) {
-    const Value* value = take_single(id, ValueType::U32);
-    if (value == nullptr) return std::nullopt;
-    return static_cast<std::uint32_t>(value->number);
-}
-
-template <> std::optional<std::filesystem::path> Matches::remove_one<std::filesystem::path>(std::string_view id) {
-    const Value* value = take_single(id, ValueType::Path);
-    if (value == nullptr) return std::nullopt;
-    return path_from_bytes(value->text);
+bool Matches::take(std::string_view id, std::optional<std::filesystem::path>& out, ValueType* mismatch) {
+    bool type_matches = true;
+    if (const MatchValueRecord* value =
+            take_single(find_in(entries_, id), id, ValueType::Path, mismatch, type_matches))
+        out = path_from_bytes(value->text);
+    return type_matches;
 }
 
 std::optional<std::vector<std::string>> Matches::remove_many(std::string_view id) {
-    Entry* entry = find(id);
+    Entry* entry = find_in(entries_, id);
     if (entry == nullptr || entry->count == 0) return std::nullopt;
     if (entry->type != ValueType::Text) throw TypeMismatch(id, entry->type, ValueType::Text);
     std::vector<std::string> values;
     values.reserve(entry->count);
     values.emplace_back(entry->first.text);
-    for (const Value& value : entry->more) values.emplace_back(value.text);
+    for (const MatchValueRecord& value : entry->more) values.emplace_back(value.text);
     entry->count = 0;
     entry->more.clear();
     return values;
@@ -115,7 +141,7 @@ std::optional<std::vector<std::string>> Matches::remove_many(std::string_view id
 
 std::optional<std::pair<std::string_view, Matches>> Matches::remove_subcommand() {
     if (!subcommand_) return std::nullopt;
-    std::unique_ptr<SubcommandMatches> taken = std::move(subcommand_);
+    std::unique_ptr<Subcommand> taken = std::move(subcommand_);
     return std::pair<std::string_view, Matches>(taken->name, std::move(taken->matches));
 }
 

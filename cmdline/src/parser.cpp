@@ -3,6 +3,7 @@
 
 #include <cmdline/parse.hpp>
 
+#include "declaration_check.hpp"
 #include "display.hpp"
 #include "parser.hpp"
 #include "suggest.hpp"
@@ -25,7 +26,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
         if (left == 0 || (left == 1 && words_[next_] == "--"))
             return display(frame, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand);
     }
-    matches.reserve(command.args().size());
+    MatchesWriter::reserve(matches, command.args().size());
 
     std::size_t positional_index = 0;  // the next positional argument to fill
     bool options_ended = false;        // after "--"
@@ -57,7 +58,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
                 Matches child_matches;
                 const Frame child_frame{child, &frame, {}};
                 if (auto error = parse_command(*child, child_frame, child_matches)) return error;
-                matches.set_subcommand(child->name(), std::move(child_matches));
+                MatchesWriter::set_subcommand(matches, child->name(), std::move(child_matches));
                 break;  // the subcommand has taken every remaining word
             }
             if (!command.has_positionals()) {
@@ -120,7 +121,7 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matc
 
 std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches) {
     ValueProblem problem;
-    const std::optional<Matches::Value> value = convert_value(arg.get_value_type(), word, problem);
+    const std::optional<MatchValueRecord> value = convert_value(arg.get_value_type(), word, problem);
     if (!value) {
         if (problem.invalid_utf8)
             return failure(frame, ErrorKind::InvalidUtf8,
@@ -130,7 +131,7 @@ std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::str
                            + std::string(problem.reason))
             .with_offending(display_word(word));
     }
-    matches.record(arg.id(), arg.get_value_type(), *value);
+    MatchesWriter::record(matches, arg.id(), arg.get_value_type(), *value);
     return std::nullopt;
 }
 
@@ -165,7 +166,7 @@ std::optional<Error> Parser::finish(const Frame& frame, Matches& matches) {
     for (const Arg& arg : command.args()) {
         if (matches.contains(arg.id())) continue;
         if (arg.is_flag()) {
-            matches.record(arg.id(), ValueType::Bool, Matches::Value{{}, 0});
+            MatchesWriter::record(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, 0});
         } else if (arg.has_default()) {
             if (auto error = record(frame, arg, arg.get_default(), matches)) return error;
         }
@@ -193,7 +194,14 @@ std::string_view bin_name_of(std::string_view argv0, std::string_view fallback) 
 
 }  // namespace
 
+std::string parsing::program_name(const Command& root, std::span<const std::string_view> argv) {
+    return std::string(argv.empty() ? root.name() : bin_name_of(argv.front(), root.name()));
+}
+
 std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv) {
+#ifndef NDEBUG
+    require_sound_declarations(root);  // a faulty tree is a programming error: found in debug builds
+#endif
     const std::string_view bin_name = argv.empty() ? root.name() : bin_name_of(argv.front(), root.name());
     const std::span<const std::string_view> words = argv.empty() ? argv : argv.subspan(1);
     parsing::Parser parser(words);

@@ -9,6 +9,8 @@
 #include <cmdline/matches.hpp>
 #include <cmdline/parse.hpp>
 
+#include "matches_writer.hpp"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -25,6 +27,9 @@ struct Frame {
     const Frame* parent;
     std::string_view bin_name;
 };
+
+// The name `parse` gives the program for this argument vector (usage lines, messages).
+std::string program_name(const Command& root, std::span<const std::string_view> argv);
 
 // The names from the root to the frame's command: the program name first.
 std::vector<std::string_view> path_of(const Frame& frame);

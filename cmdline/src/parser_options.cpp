@@ -109,7 +109,7 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Arg& arg,
                            "unexpected value " + in_quotes(*attached) + " for " + in_quotes(describe(arg))
                                + " found; no more were expected")
                 .with_offending(display_word(*attached));
-        matches.record(arg.id(), ValueType::Bool, Matches::Value{{}, 1});
+        MatchesWriter::record(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, 1});
         return std::nullopt;
     }
     std::string_view value;

@@ -35,7 +35,7 @@ std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t
 
 }  // namespace
 
-std::optional<Matches::Value> convert_value(ValueType type, std::string_view word, ValueProblem& problem) {
+std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view word, ValueProblem& problem) {
     switch (type) {
         case ValueType::Text:
             if (!unicode::is_valid_utf8(word)) {
@@ -43,25 +43,25 @@ std::optional<Matches::Value> convert_value(ValueType type, std::string_view wor
                 problem.reason = "invalid UTF-8";
                 return std::nullopt;
             }
-            return Matches::Value{word, 0};
+            return MatchValueRecord{word, 0};
         case ValueType::Path:
             if (word.empty()) {
                 problem.reason = "a path must not be empty";
                 return std::nullopt;
             }
-            return Matches::Value{word, 0};
+            return MatchValueRecord{word, 0};
         case ValueType::Bool:
-            if (word == "true") return Matches::Value{word, 1};
-            if (word == "false") return Matches::Value{word, 0};
+            if (word == "true") return MatchValueRecord{word, 1};
+            if (word == "false") return MatchValueRecord{word, 0};
             problem.reason = "expected 'true' or 'false'";
             return std::nullopt;
         case ValueType::U64:
             if (auto n = parse_unsigned(word, std::numeric_limits<std::uint64_t>::max(), problem))
-                return Matches::Value{word, *n};
+                return MatchValueRecord{word, *n};
             return std::nullopt;
         case ValueType::U32:
             if (auto n = parse_unsigned(word, std::numeric_limits<std::uint32_t>::max(), problem))
-                return Matches::Value{word, *n};
+                return MatchValueRecord{word, *n};
             return std::nullopt;
     }
     problem.reason = "unknown value type";

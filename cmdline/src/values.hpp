@@ -2,7 +2,8 @@
 // Converting one word to the declared type of its argument.
 
 #include <cmdline/arg.hpp>
-#include <cmdline/matches.hpp>
+
+#include "matches_writer.hpp"
 
 #include <optional>
 #include <string_view>
@@ -16,6 +17,6 @@ struct ValueProblem {
 
 // The value, or why it was refused. Unsigned numbers are an optional '+' and one or more ASCII
 // digits that fit the type; texts must be valid UTF-8; paths may hold any bytes but not none.
-std::optional<Matches::Value> convert_value(ValueType type, std::string_view word, ValueProblem& problem);
+std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view word, ValueProblem& problem);
 
 }  // namespace cmdline

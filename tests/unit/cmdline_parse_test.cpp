@@ -453,12 +453,15 @@ TEST(CmdlineParse, RootWithoutWords) {
 }
 
 // Defaults are parsed like words from the command line, and only when the argument is absent.
+// A default that does not convert is a declaration fault: debug builds refuse the tree before
+// parsing, optimised builds report the value when the default is used.
 TEST(CmdlineParse, Defaults) {
     struct Row {
         ValueType type;
         std::string_view default_text;
         std::vector<std::string_view> argv;
         std::string_view expected;
+        bool faulty_default = false;
     };
     const std::vector<Row> rows = {
         {ValueType::U64, "0042", {"d"}, "n=42"},
@@ -468,21 +471,39 @@ TEST(CmdlineParse, Defaults) {
          "ten",
          {"d"},
          "invalid value: invalid value 'ten' for '--n <N>': expected an unsigned integer: decimal digits, "
-         "optionally after one '+'"},
+         "optionally after one '+'",
+         true},
         {ValueType::U32,
          "4294967296",
          {"d"},
          "invalid value: invalid value '4294967296' for '--n <N>': number too large: the largest allowed is "
-         "4294967295"},
-        {ValueType::Path, "", {"d"}, "invalid value: invalid value '' for '--n <N>': a path must not be empty"},
-        {ValueType::Text, "\xff", {"d"}, "invalid UTF-8: invalid UTF-8 was detected in the value of '--n <N>'"},
-        {ValueType::U64, "ten", {"d", "--n", "10"}, "n=10"},
+         "4294967295",
+         true},
+        {ValueType::Path,
+         "",
+         {"d"},
+         "invalid value: invalid value '' for '--n <N>': a path must not be empty",
+         true},
+        {ValueType::Text,
+         "\xff",
+         {"d"},
+         "invalid UTF-8: invalid UTF-8 was detected in the value of '--n <N>'",
+         true},
+        {ValueType::U64, "ten", {"d", "--n", "10"}, "n=10", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(joined(row.argv) + " with default [" + std::string(row.default_text) + "]");
         Command root("d");
-        root.arg(Arg("n").long_name("n").value_name("N").value_type(row.type).default_value(row.default_text));
+        root.arg(Arg("n").long_name("n").value_name("N").value_type(row.type).default_value(
+            cmdline::static_text(row.default_text)));
+#ifdef NDEBUG
         EXPECT_EQ(outcome(root, row.argv), row.expected);
+#else
+        if (row.faulty_default)
+            EXPECT_THROW((void)cmdline::parse(root, row.argv), cmdline::DeclarationError);
+        else
+            EXPECT_EQ(outcome(root, row.argv), row.expected);
+#endif
     }
 }
 

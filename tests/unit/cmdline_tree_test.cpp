@@ -3,6 +3,7 @@
 #include <cmdline/arg.hpp>
 #include <cmdline/arg_group.hpp>
 #include <cmdline/command.hpp>
+#include <cmdline/static_text.hpp>
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,9 @@ private:
 };
 
 TEST(CommandTree, GroupHoldsAnyNumberOfMembers) {
-    constexpr std::string_view ids[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    constexpr cmdline::StaticText ids[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
     Command command("many");
-    for (std::string_view id : ids) command.arg(Arg(id).long_name(id).flag());
+    for (cmdline::StaticText id : ids) command.arg(Arg(id).long_name(id).flag());
     command.group(ArgGroup("Many").args(ids).multiple(true));
     command.add_group("Built").args({"a", "b", "c", "d", "e", "f", "g", "h", "i"}).arg("j");
 

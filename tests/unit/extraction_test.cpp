@@ -9,6 +9,8 @@
 
 #include <cmdline/parse.hpp>
 
+#include "matches_writer.hpp"  // Matches of a given shape, as the parser records them
+
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -20,6 +22,7 @@ using cmdline::Arg;
 using cmdline::Command;
 using cmdline::ErrorKind;
 using cmdline::Matches;
+using cmdline::MatchesWriter;
 using cmdline::ValueType;
 
 Matches parse_or_die(const Command& tree, std::initializer_list<std::string_view> argv) {
@@ -73,7 +76,7 @@ TEST(Extraction, SubcommandMissingOrUnknown) {
     EXPECT_EQ(live.error().kind(), ErrorKind::MissingSubcommand);
 
     Matches foobar;
-    foobar.set_subcommand("foobar", Matches{});
+    MatchesWriter::set_subcommand(foobar, "foobar", Matches{});
     const kiv::Result<kiv::Commands> unknown = kiv::Commands::from_matches(foobar);
     ASSERT_FALSE(unknown.has_value());
     EXPECT_EQ(unknown.error().kind(), ErrorKind::InvalidSubcommand);
@@ -81,7 +84,7 @@ TEST(Extraction, SubcommandMissingOrUnknown) {
 
     // A live name is no top-level command.
     Matches start;
-    start.set_subcommand("start", Matches{});
+    MatchesWriter::set_subcommand(start, "start", Matches{});
     EXPECT_EQ(kiv::Commands::from_matches(start).error().message(), "the subcommand 'start' wasn't recognized");
 }
 
@@ -91,7 +94,7 @@ TEST(Extraction, CliWithoutKnownSubcommandHasNoCommand) {
     EXPECT_FALSE(kiv::Cli::from_matches(none).value().command.has_value());
 
     Matches foobar;
-    foobar.set_subcommand("foobar", Matches{});
+    MatchesWriter::set_subcommand(foobar, "foobar", Matches{});
     const kiv::Result<kiv::Cli> cli = kiv::Cli::from_matches(foobar);
     ASSERT_TRUE(cli.has_value());
     EXPECT_FALSE(cli.value().command.has_value());
@@ -100,10 +103,10 @@ TEST(Extraction, CliWithoutKnownSubcommandHasNoCommand) {
 TEST(Extraction, AbsentOptionalsAndListsAreEmpty) {
     // Only the required fields are recorded: the optional path and the list stay empty.
     Matches alarm;
-    alarm.record("self_id", ValueType::Text, {"myid", 0});
-    alarm.record("time_spec", ValueType::Text, {"600", 0});
+    MatchesWriter::record(alarm, "self_id", ValueType::Text, {"myid", 0});
+    MatchesWriter::record(alarm, "time_spec", ValueType::Text, {"600", 0});
     Matches root;
-    root.set_subcommand("new-alarm", std::move(alarm));
+    MatchesWriter::set_subcommand(root, "new-alarm", std::move(alarm));
     const kiv::Result<kiv::Commands> command = kiv::Commands::from_matches(root);
     ASSERT_TRUE(command.has_value());
     EXPECT_EQ(kiv::render(command.value()),
@@ -113,21 +116,21 @@ TEST(Extraction, AbsentOptionalsAndListsAreEmpty) {
 TEST(Extraction, FirstFailingFieldEndsTheExtraction) {
     // Neither `id` nor `mode` is recorded: the failure names the first field.
     Matches root;
-    root.set_subcommand("poll", Matches{});
+    MatchesWriter::set_subcommand(root, "poll", Matches{});
     EXPECT_EQ(kiv::Commands::from_matches(root).error().message(),
               "the following required argument was not provided: id");
 }
 
 TEST(Extraction, MistypedTakeIsAProgrammingErrorNamingTheIdentifier) {
     Matches poll;
-    poll.record("id", ValueType::Text, {"myid", 0});
-    poll.record("mode", ValueType::Text, {"listen", 0});
-    poll.record("setup", ValueType::Bool, {{}, 0});
-    poll.record("live", ValueType::Bool, {{}, 0});
-    poll.record("psyche", ValueType::Bool, {{}, 0});
-    poll.record("timeout", ValueType::Text, {"500", 0});  // declared with the wrong type
+    MatchesWriter::record(poll, "id", ValueType::Text, {"myid", 0});
+    MatchesWriter::record(poll, "mode", ValueType::Text, {"listen", 0});
+    MatchesWriter::record(poll, "setup", ValueType::Bool, {{}, 0});
+    MatchesWriter::record(poll, "live", ValueType::Bool, {{}, 0});
+    MatchesWriter::record(poll, "psyche", ValueType::Bool, {{}, 0});
+    MatchesWriter::record(poll, "timeout", ValueType::Text, {"500", 0});  // declared with the wrong type
     Matches root;
-    root.set_subcommand("poll", std::move(poll));
+    MatchesWriter::set_subcommand(root, "poll", std::move(poll));
     try {
         (void)kiv::Commands::from_matches(root);
         FAIL() << "a mistyped take must not pass";

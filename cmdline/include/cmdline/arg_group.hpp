@@ -1,28 +1,36 @@
 #pragma once
-// A named set of argument identifiers, stored as declared. The parser records groups but
-// enforces neither `multiple(false)` nor `required(true)`: they state intent for readers and
-// tools of the tree.
+/// @file
+/// A named set of argument identifiers, stored as declared.
+
+#include <cmdline/static_text.hpp>
 
 #include <initializer_list>
 #include <memory_resource>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cmdline {
 
+/// A named set of argument identifiers. The parser records groups but enforces neither
+/// `multiple(false)` nor `required(true)`: they state intent for readers and tools of the tree.
+/// A group holds any number of members; they live in the memory of the command that holds the
+/// group, so an arena-built tree allocates nothing of its own for them.
 class ArgGroup {
 public:
-    // Members live in the memory of the command that holds the group, so a group costs no
-    // allocation of its own in an arena-built tree, whatever its size.
+    /// The memory the members are kept in.
     using allocator_type = std::pmr::polymorphic_allocator<>;
 
-    explicit ArgGroup(std::string_view id, const allocator_type& memory = {}) : id_(id), members_(memory) {}
+    /// An empty group named `id`.
+    explicit ArgGroup(StaticText id, const allocator_type& memory = {}) : id_(id), members_(memory) {}
+    /// A copy of `other` whose members are kept in `memory`.
     ArgGroup(const ArgGroup& other, const allocator_type& memory)
         : id_(other.id_),
           members_(other.members_, memory),
           multiple_(other.multiple_),
           required_(other.required_) {}
+    /// `other`, moved into `memory` (its members are copied when `memory` is other memory).
     ArgGroup(ArgGroup&& other, const allocator_type& memory)
         : id_(other.id_),
           members_(std::move(other.members_), memory),
@@ -32,32 +40,43 @@ public:
     ArgGroup(ArgGroup&&) noexcept = default;
     ArgGroup& operator=(const ArgGroup&) = default;
     ArgGroup& operator=(ArgGroup&&) = default;
+    ~ArgGroup() = default;
 
-    ArgGroup& args(std::initializer_list<std::string_view> ids) {
-        members_.insert(members_.end(), ids);
+    /// Adds the arguments with these identifiers.
+    ArgGroup& args(std::initializer_list<StaticText> ids) {
+        for (StaticText member : ids) arg(member);
         return *this;
     }
-    ArgGroup& args(std::span<const std::string_view> ids) {
-        members_.insert(members_.end(), ids.begin(), ids.end());
+    /// @copydoc args(std::initializer_list<StaticText>)
+    ArgGroup& args(std::span<const StaticText> ids) {
+        members_.reserve(members_.size() + ids.size());
+        for (StaticText member : ids) arg(member);
         return *this;
     }
-    ArgGroup& arg(std::string_view member) {
+    /// Adds the argument with this identifier.
+    ArgGroup& arg(StaticText member) {
         members_.push_back(member);
         return *this;
     }
+    /// Whether several members may be given together.
     ArgGroup& multiple(bool on) noexcept {
         multiple_ = on;
         return *this;
     }
+    /// Whether one of the members must be given.
     ArgGroup& required(bool on) noexcept {
         required_ = on;
         return *this;
     }
 
-    std::string_view id() const noexcept { return id_; }
-    std::span<const std::string_view> members() const noexcept { return members_; }
-    bool is_multiple() const noexcept { return multiple_; }
-    bool is_required() const noexcept { return required_; }
+    /// The group's name.
+    [[nodiscard]] std::string_view id() const noexcept { return id_; }
+    /// The identifiers of its members, in declaration order.
+    [[nodiscard]] std::span<const std::string_view> members() const noexcept { return members_; }
+    /// See multiple().
+    [[nodiscard]] bool is_multiple() const noexcept { return multiple_; }
+    /// See required().
+    [[nodiscard]] bool is_required() const noexcept { return required_; }
 
 private:
     std::string_view id_;

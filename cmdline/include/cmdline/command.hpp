@@ -1,27 +1,38 @@
 #pragma once
-// A command: its arguments, argument groups and subcommands, configured by chained setters.
-// All containers draw from one memory resource, so a whole tree can live in a single arena.
-// A subcommand built elsewhere is copied into its parent's memory when added, so a tree never
-// holds memory of two resources: an arena-built tree may be released with its arena, unrun.
+/// @file
+/// A command: its arguments, argument groups and subcommands, configured by chained setters.
 
 #include <cmdline/arg.hpp>
 #include <cmdline/arg_group.hpp>
+#include <cmdline/static_text.hpp>
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory_resource>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cmdline {
 
+/// One command of a tree: the root (the program) or a subcommand. Every container of a
+/// command draws from one memory resource, so that a whole tree can live in a single arena;
+/// texts are views over static storage (StaticText), so building a tree copies no text.
+/// Every setter works on a named command and on a temporary alike:
+/// `root.subcommand(Command("list").about("List them"))`.
 class Command {
 public:
+    /// The memory its containers draw from.
     using allocator_type = std::pmr::polymorphic_allocator<>;
 
-    explicit Command(std::string_view name, const allocator_type& memory = {});
-    // The whole subtree, held in `memory`: moved as it is when it already lives there.
+    /// A command named `name`, whose containers draw from `memory`.
+    explicit Command(StaticText name, const allocator_type& memory = {});
+    /// A copy of the whole subtree of `other`, held in `memory`.
     Command(const Command& other, const allocator_type& memory);
+    /// The whole subtree of `other`, moved as it is when it already lives in `memory`, else
+    /// copied into it: a tree never holds memory of two resources, so an arena-built tree may
+    /// be released with its arena without being destroyed.
     Command(Command&& other, const allocator_type& memory);
     Command(const Command&) = default;
     Command(Command&&) noexcept = default;
@@ -29,72 +40,148 @@ public:
     Command& operator=(Command&&) = default;
     ~Command() = default;
 
-    Command& about(std::string_view text) noexcept {
+    /// The one-line description: first line of its help, its line in its parent's help.
+    Command& about(StaticText text) & noexcept {
         about_ = text;
         return *this;
     }
-    // Long help falls back to the about text when no long description is declared.
-    Command& long_about(std::string_view text) noexcept {
+    /// @copydoc about(StaticText)&
+    Command&& about(StaticText text) && noexcept { return std::move(about(text)); }
+
+    /// The description at the top of its own help, when it is longer than the about text.
+    Command& long_about(StaticText text) & noexcept {
         long_about_ = text;
         return *this;
     }
-    Command& no_long_about() noexcept {
+    /// @copydoc long_about(StaticText)&
+    Command&& long_about(StaticText text) && noexcept { return std::move(long_about(text)); }
+
+    /// Drops a long description: its help starts with the about text.
+    Command& no_long_about() & noexcept {
         long_about_ = {};
         return *this;
     }
-    Command& version(std::string_view text) noexcept {
+    /// @copydoc no_long_about()&
+    Command&& no_long_about() && noexcept { return std::move(no_long_about()); }
+
+    /// The version `-V`/`--version` shows; a command without one has no such option.
+    Command& version(StaticText text) & noexcept {
         version_ = text;
         return *this;
     }
-    Command& hidden(bool on = true) noexcept {
+    /// @copydoc version(StaticText)&
+    Command&& version(StaticText text) && noexcept { return std::move(version(text)); }
+
+    /// A hidden command parses as usual but is left out of help and suggestions.
+    Command& hidden(bool on = true) & noexcept {
         hidden_ = on;
         return *this;
     }
-    Command& hidden_alias(std::string_view alias);
-    // With no word at all after the command (a lone "--" counts as none), show its help as an error.
-    Command& arg_required_else_help(bool on = true) noexcept {
+    /// @copydoc hidden(bool)&
+    Command&& hidden(bool on = true) && noexcept { return std::move(hidden(on)); }
+
+    /// A further name that selects this command; never shown nor suggested.
+    Command& hidden_alias(StaticText alias) &;
+    /// @copydoc hidden_alias(StaticText)&
+    Command&& hidden_alias(StaticText alias) && { return std::move(hidden_alias(alias)); }
+
+    /// With no word at all after the command (a lone "--" counts as none), shows its help as
+    /// an error (ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand).
+    Command& arg_required_else_help(bool on = true) & noexcept {
         arg_required_else_help_ = on;
         return *this;
     }
-    Command& subcommand_required(bool on = true) noexcept {
+    /// @copydoc arg_required_else_help(bool)&
+    Command&& arg_required_else_help(bool on = true) && noexcept { return std::move(arg_required_else_help(on)); }
+
+    /// A parse that chooses none of its subcommands fails.
+    Command& subcommand_required(bool on = true) & noexcept {
         subcommand_required_ = on;
         return *this;
     }
+    /// @copydoc subcommand_required(bool)&
+    Command&& subcommand_required(bool on = true) && noexcept { return std::move(subcommand_required(on)); }
 
-    Command& arg(const Arg& arg);
-    Command& args(std::initializer_list<Arg> declared);
-    Command& args(std::span<const Arg> declared);
-    Command& group(const ArgGroup& group);
-    // A new, empty group held where it lives in this command, ready for its members.
-    ArgGroup& add_group(std::string_view id);
-    // Appended after the subcommands already added; help lists them in this order.
-    Command& subcommand(Command&& child);
-    Command& add_subcommand(std::string_view name);
-    // Sizes the containers once when the counts are known up front.
-    Command& reserve(std::size_t args, std::size_t subcommands);
+    /// Appends one argument; help and positional order follow the order of declaration.
+    Command& arg(const Arg& arg) &;
+    /// @copydoc arg(const Arg&)&
+    Command&& arg(const Arg& arg) && { return std::move(this->arg(arg)); }
 
-    std::string_view name() const noexcept { return name_; }
-    std::string_view get_about() const noexcept { return about_; }
-    std::string_view get_long_about() const noexcept { return long_about_.empty() ? about_ : long_about_; }
-    std::string_view get_version() const noexcept { return version_; }
-    bool is_hidden() const noexcept { return hidden_; }
-    bool is_arg_required_else_help() const noexcept { return arg_required_else_help_; }
-    bool is_subcommand_required() const noexcept { return subcommand_required_; }
-    std::span<const std::string_view> aliases() const noexcept { return aliases_; }
-    std::span<const Arg> args() const noexcept { return args_; }
-    std::span<const ArgGroup> groups() const noexcept { return groups_; }
-    std::span<const Command> subcommands() const noexcept { return subcommands_; }
-    bool has_subcommands() const noexcept { return !subcommands_.empty(); }
+    /// Appends several arguments in one step.
+    Command& args(std::initializer_list<Arg> declared) &;
+    /// @copydoc args(std::initializer_list<Arg>)&
+    Command&& args(std::initializer_list<Arg> declared) && { return std::move(args(declared)); }
+    /// Appends a table of arguments in one step.
+    Command& args(std::span<const Arg> declared) &;
+    /// @copydoc args(std::span<const Arg>)&
+    Command&& args(std::span<const Arg> declared) && { return std::move(args(declared)); }
 
-    // By name or alias; nullptr when none matches.
-    const Command* find_subcommand(std::string_view word) const noexcept;
-    const Arg* find_arg(std::string_view id) const noexcept;
-    const Arg* find_long(std::string_view long_name) const noexcept;
-    const Arg* find_short(char letter) const noexcept;
-    bool has_options() const noexcept;
-    bool has_positionals() const noexcept;
+    /// Appends an argument group.
+    Command& group(const ArgGroup& group) &;
+    /// @copydoc group(const ArgGroup&)&
+    Command&& group(const ArgGroup& group) && { return std::move(this->group(group)); }
 
-    std::pmr::memory_resource* memory() const noexcept { return args_.get_allocator().resource(); }
+    /// Appends a new, empty group named `id`, held where it lives in this command, and returns
+    /// it to be given its members.
+    ArgGroup& add_group(StaticText id) &;
+
+    /// Appends `child` after the subcommands already added; help lists them in this order.
+    Command& subcommand(Command&& child) &;
+    /// @copydoc subcommand(Command&&)&
+    Command&& subcommand(Command&& child) && { return std::move(subcommand(std::move(child))); }
+
+    /// Appends a new subcommand named `name`, built in place, and returns it to be declared.
+    Command& add_subcommand(StaticText name) &;
+
+    /// Sizes the containers once when the counts are known up front.
+    Command& reserve(std::size_t args, std::size_t subcommands) &;
+    /// @copydoc reserve(std::size_t, std::size_t)&
+    Command&& reserve(std::size_t args, std::size_t subcommands) && {
+        return std::move(reserve(args, subcommands));
+    }
+
+    /// The name that selects it (the program's name for the root).
+    [[nodiscard]] std::string_view name() const noexcept { return name_; }
+    /// The one-line description.
+    [[nodiscard]] std::string_view get_about() const noexcept { return about_; }
+    /// The long description, else the about text.
+    [[nodiscard]] std::string_view get_long_about() const noexcept {
+        return long_about_.empty() ? about_ : long_about_;
+    }
+    /// The version text; empty when there is none.
+    [[nodiscard]] std::string_view get_version() const noexcept { return version_; }
+    /// Whether help and suggestions leave it out.
+    [[nodiscard]] bool is_hidden() const noexcept { return hidden_; }
+    /// See arg_required_else_help().
+    [[nodiscard]] bool is_arg_required_else_help() const noexcept { return arg_required_else_help_; }
+    /// See subcommand_required().
+    [[nodiscard]] bool is_subcommand_required() const noexcept { return subcommand_required_; }
+    /// Its hidden aliases, in declaration order.
+    [[nodiscard]] std::span<const std::string_view> aliases() const noexcept { return aliases_; }
+    /// Its arguments, in declaration order.
+    [[nodiscard]] std::span<const Arg> args() const noexcept { return args_; }
+    /// Its argument groups, in declaration order.
+    [[nodiscard]] std::span<const ArgGroup> groups() const noexcept { return groups_; }
+    /// Its subcommands, in declaration order.
+    [[nodiscard]] std::span<const Command> subcommands() const noexcept { return subcommands_; }
+    /// Whether it has any subcommand.
+    [[nodiscard]] bool has_subcommands() const noexcept { return !subcommands_.empty(); }
+
+    /// The subcommand with this name or alias; nullptr when none matches.
+    [[nodiscard]] const Command* find_subcommand(std::string_view word) const noexcept;
+    /// The argument with this identifier; nullptr when none has it.
+    [[nodiscard]] const Arg* find_arg(std::string_view id) const noexcept;
+    /// The option with this long name (without "--"); nullptr when none has it.
+    [[nodiscard]] const Arg* find_long(std::string_view long_name) const noexcept;
+    /// The option with this short letter; nullptr when none has it.
+    [[nodiscard]] const Arg* find_short(char letter) const noexcept;
+    /// Whether any argument is an option or a flag.
+    [[nodiscard]] bool has_options() const noexcept;
+    /// Whether any argument is positional.
+    [[nodiscard]] bool has_positionals() const noexcept;
+
+    /// The memory resource its containers draw from.
+    [[nodiscard]] std::pmr::memory_resource* memory() const noexcept { return args_.get_allocator().resource(); }
 
 private:
     std::string_view name_;

@@ -1,9 +1,7 @@
 #pragma once
-// The result of parsing one command: typed values per argument identifier and at most one
-// chosen subcommand with its own Matches. Values are taken out (remove_*) by the caller.
-//
-// Matches borrows the words it was parsed from (and the declared default texts):
-// it must not outlive the argument vector.
+/// @file
+/// The result of a successful parse: typed values per argument identifier, taken out by the
+/// caller, and the chosen subcommand with its own Matches.
 
 #include <cmdline/arg.hpp>
 
@@ -14,83 +12,111 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace cmdline {
 
-// Taking a value out as a type other than its declared one is a programming error.
+/// Taking a value out as a type other than its declared one: a programming error, thrown by
+/// Matches::remove_one() and Matches::remove_many(). Matches::try_remove_one() reports the
+/// same without throwing.
 class TypeMismatch : public std::logic_error {
 public:
+    /// The value of `id` was recorded as `recorded` and asked for as `requested`.
     TypeMismatch(std::string_view id, ValueType recorded, ValueType requested);
-    std::string_view id() const noexcept { return id_; }
+    /// The identifier asked for.
+    [[nodiscard]] std::string_view id() const noexcept { return id_; }
 
 private:
     std::string id_;
 };
 
-class Matches;
+/// The value types Matches::remove_one() takes out, one per ValueType.
+template <class T>
+concept MatchValue = std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<
+    T, std::uint64_t> || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::filesystem::path>;
 
-struct SubcommandMatches;
+/// What Matches::try_remove_one() found.
+template <class T> struct Removed {
+    /// The value, when one was recorded under the identifier as T's type; it is taken out.
+    std::optional<T> value;
+    /// The type the value was recorded as, when that is not T's; the value stays recorded.
+    std::optional<ValueType> mismatch;
+};
 
+/// The result of parsing one command: the values recorded per argument identifier and at
+/// most one chosen subcommand with its own Matches. Each value is taken out once.
+///
+/// Matches borrows the words it was parsed from (and the declared default texts): it must
+/// not outlive the argument vector.
 class Matches {
 public:
-    struct Value {
-        std::string_view text;     // the word or default text as given (Text, Path)
-        std::uint64_t number = 0;  // Bool (0 or 1), U64, U32
-    };
-
-    Matches() = default;
-    Matches(Matches&&) noexcept = default;
-    Matches& operator=(Matches&&) noexcept = default;
+    /// No values and no subcommand.
+    Matches() noexcept;
+    /// Takes the values and the subcommand of `other`.
+    Matches(Matches&& other) noexcept;
+    /// Takes the values and the subcommand of `other`.
+    Matches& operator=(Matches&& other) noexcept;
     ~Matches();
 
-    // The single value recorded under `id`, as T: std::string (Text), bool (Bool),
-    // std::uint64_t (U64), std::uint32_t (U32) or std::filesystem::path (Path).
-    // Nothing when no value is recorded, also when no argument has that identifier.
-    template <class T> std::optional<T> remove_one(std::string_view id);
+    /// Takes out the single value recorded under `id`, as T: `std::string` (ValueType::Text),
+    /// `bool` (Bool), `std::uint64_t` (U64), `std::uint32_t` (U32) or `std::filesystem::path`
+    /// (Path). Nothing when no value is recorded, also when no argument has that identifier.
+    /// @throws TypeMismatch when the value was recorded as another type.
+    template <class T> [[nodiscard]] std::optional<T> remove_one(std::string_view id) {
+        static_assert(MatchValue<T>,
+                      "cmdline::Matches::remove_one<T>: T must be std::string, bool, std::uint64_t, "
+                      "std::uint32_t or std::filesystem::path");
+        std::optional<T> out;
+        if constexpr (MatchValue<T>) take(id, out, nullptr);  // only the assertion above speaks
+        return out;
+    }
 
-    // All values recorded under `id`, as texts, in command-line order.
-    std::optional<std::vector<std::string>> remove_many(std::string_view id);
+    /// As remove_one(), but a value recorded as another type is reported in
+    /// Removed::mismatch, and left in place, instead of thrown.
+    template <class T> [[nodiscard]] Removed<T> try_remove_one(std::string_view id) {
+        static_assert(MatchValue<T>,
+                      "cmdline::Matches::try_remove_one<T>: T must be std::string, bool, std::uint64_t, "
+                      "std::uint32_t or std::filesystem::path");
+        Removed<T> out;
+        ValueType recorded{};
+        if constexpr (MatchValue<T>)
+            if (!take(id, out.value, &recorded)) out.mismatch = recorded;
+        return out;
+    }
 
-    // The chosen subcommand, recorded under its command name (never an alias).
-    std::optional<std::pair<std::string_view, Matches>> remove_subcommand();
+    /// Takes out all values recorded under `id` (a trailing list), as texts, in command-line
+    /// order. Nothing when none is recorded.
+    /// @throws TypeMismatch when the values were recorded as another type than text.
+    [[nodiscard]] std::optional<std::vector<std::string>> remove_many(std::string_view id);
 
-    bool contains(std::string_view id) const noexcept;
-    std::optional<std::string_view> subcommand_name() const noexcept;
+    /// Takes out the chosen subcommand: its command name (never an alias) and its Matches.
+    [[nodiscard]] std::optional<std::pair<std::string_view, Matches>> remove_subcommand();
 
-    // Recording, used by the parser.
-    void reserve(std::size_t entries) { entries_.reserve(entries); }
-    void record(std::string_view id, ValueType type, Value value);
-    void set_subcommand(std::string_view name, Matches&& matches);
+    /// Whether a value is recorded under `id` and not yet taken out.
+    [[nodiscard]] bool contains(std::string_view id) const noexcept;
+    /// The type of the value recorded under `id`, when one is there.
+    [[nodiscard]] std::optional<ValueType> value_type(std::string_view id) const noexcept;
+    /// The name of the chosen subcommand, while it is not taken out.
+    [[nodiscard]] std::optional<std::string_view> subcommand_name() const noexcept;
 
 private:
-    struct Entry {
-        std::string_view id;
-        ValueType type;
-        Value first;
-        std::vector<Value> more;  // only trailing lists hold more than one value
-        std::size_t count = 0;
-    };
+    friend class MatchesWriter;  // the parser's write side, in the library's sources
+    struct Entry;
+    struct Subcommand;
 
-    Entry* find(std::string_view id) noexcept;
-    const Entry* find(std::string_view id) const noexcept;
-    // The entry's single value as `requested`, or nothing; throws TypeMismatch.
-    const Value* take_single(std::string_view id, ValueType requested);
+    // Each take fills `out` when a value of its type is recorded. A value of another type
+    // throws TypeMismatch when `mismatch` is null; otherwise it is reported there and the
+    // take returns false.
+    bool take(std::string_view id, std::optional<std::string>& out, ValueType* mismatch);
+    bool take(std::string_view id, std::optional<bool>& out, ValueType* mismatch);
+    bool take(std::string_view id, std::optional<std::uint64_t>& out, ValueType* mismatch);
+    bool take(std::string_view id, std::optional<std::uint32_t>& out, ValueType* mismatch);
+    bool take(std::string_view id, std::optional<std::filesystem::path>& out, ValueType* mismatch);
 
     std::vector<Entry> entries_;
-    std::unique_ptr<SubcommandMatches> subcommand_;
+    std::unique_ptr<Subcommand> subcommand_;
 };
-
-struct SubcommandMatches {
-    std::string_view name;
-    Matches matches;
-};
-
-template <> std::optional<std::string> Matches::remove_one<std::string>(std::string_view id);
-template <> std::optional<bool> Matches::remove_one<bool>(std::string_view id);
-template <> std::optional<std::uint64_t> Matches::remove_one<std::uint64_t>(std::string_view id);
-template <> std::optional<std::uint32_t> Matches::remove_one<std::uint32_t>(std::string_view id);
-template <> std::optional<std::filesystem::path> Matches::remove_one<std::filesystem::path>(std::string_view id);
 
 }  // namespace cmdline

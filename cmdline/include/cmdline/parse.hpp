@@ -1,6 +1,9 @@
 #pragma once
-// Parsing an argument vector against a command tree, and the help and usage texts of a tree.
+/// @file
+/// Parsing an argument vector against a command tree, and the help and usage texts of a tree.
+/// This header includes the whole API: commands, arguments, matches and errors.
 
+#include <cmdline/check.hpp>
 #include <cmdline/command.hpp>
 #include <cmdline/error.hpp>
 #include <cmdline/matches.hpp>
@@ -11,18 +14,26 @@
 #include <string_view>
 #include <variant>
 
+/// The declarative command-line engine: a tree of Command, Arg and ArgGroup declarations,
+/// parse() of an argument vector against it into Matches or an Error, and the help and usage
+/// texts of the tree.
 namespace cmdline {
 
-// Element 0 of `argv` is the program name and is never parsed; when its last path
-// component is valid UTF-8 it names the program in usage and messages.
-std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv);
+/// Parses `argv` against the tree `root`: the values of the arguments, or the failure (a
+/// help or version request included) to show the user. Element 0 of `argv` is the program
+/// name and is never parsed; when its last path component is valid UTF-8 it names the
+/// program in usage and messages, else the root command does. The Matches borrow the words
+/// of `argv`. Builds of the library without `NDEBUG` first check the tree's declarations
+/// and throw DeclarationError for a faulty one.
+[[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv);
 
-// The help of `command`, named by `path`: the program name, then the names of the commands
-// from the root down to `command` itself, e.g. {"kiv", "live", "start"}.
-std::string render_help(const Command& command, std::span<const std::string_view> path);
-// The same laid out for a stream: wrapped at format.width, headings styled when format.styled.
-std::string render_help(const Command& command, std::span<const std::string_view> path, const TextFormat& format);
-// "Usage: kiv live start [OPTIONS] <ID>" for the same arguments.
-std::string render_usage(const Command& command, std::span<const std::string_view> path);
+/// The help of `command`, named by `path`: the program name, then the names of the commands
+/// from the root down to `command` itself, e.g. {"kiv", "live", "start"}.
+[[nodiscard]] std::string render_help(const Command& command, std::span<const std::string_view> path);
+/// The same laid out for a stream: wrapped at `format.width`, headings styled when `format.styled`.
+[[nodiscard]] std::string render_help(const Command& command, std::span<const std::string_view> path,
+                                      const TextFormat& format);
+/// "Usage: kiv live start [OPTIONS] <ID>" for the same arguments.
+[[nodiscard]] std::string render_usage(const Command& command, std::span<const std::string_view> path);
 
 }  // namespace cmdline

@@ -1,0 +1,43 @@
+#pragma once
+// The write side of Matches: what the parser records. Not part of the public API; tests that
+// need Matches of a given shape use it too.
+
+#include <cmdline/arg.hpp>
+#include <cmdline/matches.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace cmdline {
+
+// One recorded value: the word or default text as given (Text, Path), and the number it
+// stands for (Bool as 0 or 1, U64, U32).
+struct MatchValueRecord {
+    std::string_view text;
+    std::uint64_t number = 0;
+};
+
+struct Matches::Entry {
+    std::string_view id;
+    ValueType type;
+    MatchValueRecord first;
+    std::vector<MatchValueRecord> more;  // only trailing lists hold more than one value
+    std::size_t count = 0;
+};
+
+struct Matches::Subcommand {
+    std::string_view name;
+    Matches matches;
+};
+
+class MatchesWriter {
+public:
+    static void reserve(Matches& matches, std::size_t entries) { matches.entries_.reserve(entries); }
+    // A further value under `id`; the first one also fixes the type.
+    static void record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
+    static void set_subcommand(Matches& matches, std::string_view name, Matches&& chosen);
+};
+
+}  // namespace cmdline
