@@ -36,9 +36,14 @@ public:
           members_(std::move(other.members_), memory),
           multiple_(other.multiple_),
           required_(other.required_) {}
+    /// A copy whose members are kept in the default memory resource.
     ArgGroup(const ArgGroup&) = default;
+    /// Takes the members of the other group, and the memory they live in.
     ArgGroup(ArgGroup&&) noexcept = default;
+    /// Copies the other group; the members stay in this group's memory.
     ArgGroup& operator=(const ArgGroup&) = default;
+    /// Takes the other group; the members stay in this group's memory (they are copied when
+    /// the other group's live in other memory).
     ArgGroup& operator=(ArgGroup&&) = default;
     ~ArgGroup() = default;
 

@@ -34,9 +34,14 @@ public:
     /// copied into it: a tree never holds memory of two resources, so an arena-built tree may
     /// be released with its arena without being destroyed.
     Command(Command&& other, const allocator_type& memory);
+    /// A copy of the whole subtree, held in the default memory resource.
     Command(const Command&) = default;
+    /// Takes the whole subtree of the other command, and the memory it lives in.
     Command(Command&&) noexcept = default;
+    /// Copies the whole subtree of the other command into this command's memory.
     Command& operator=(const Command&) = default;
+    /// Takes the whole subtree of the other command, which stays in this command's memory (it
+    /// is copied when the other's lives in other memory).
     Command& operator=(Command&&) = default;
     ~Command() = default;
 

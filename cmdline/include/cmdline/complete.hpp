@@ -21,43 +21,57 @@
 
 namespace cmdline {
 
-enum class Shell : std::uint8_t { Bash, Zsh, Fish, PowerShell };
+/// A shell whose completion is served.
+enum class Shell : std::uint8_t {
+    Bash,       ///< bash
+    Zsh,        ///< zsh
+    Fish,       ///< fish
+    PowerShell  ///< PowerShell
+};
 
+/// The shell named "bash", "zsh", "fish" or "powershell"; nothing for any other name.
 std::optional<Shell> shell_from_name(std::string_view name) noexcept;
 
+/// One word that may complete the word under the cursor.
 struct Candidate {
-    std::string word;
-    std::string_view description;  // the about or help text declared in the tree
+    std::string word;              ///< the word as it is offered
+    std::string_view description;  ///< the about or help text declared in the tree
 };
 
+/// The answer to a completion request: words to offer, or file names left to the shell.
 struct Completion {
-    // Files: the shell's own file-name completion of the part of the word after `prefix`
-    // ("--message-file=" when the word is "--message-file=./f").
+    /// Files: the shell's own file-name completion of the part of the word after `prefix`
+    /// ("--message-file=" when the word is "--message-file=./f").
     bool files = false;
-    std::string prefix;
-    std::string value;  // the rest of the word, to complete as a file name
-    std::vector<Candidate> candidates;
+    std::string prefix;                 ///< the part of the word kept as typed, when `files`
+    std::string value;                  ///< the rest of the word, to complete as a file name
+    std::vector<Candidate> candidates;  ///< the words that may stand there
 };
 
-// What may stand at words[cursor], given the words before it. words[0] is the program and
-// is never read; words[cursor] is the (possibly empty) word typed so far, and a cursor past
-// the end means an empty word. Hidden commands and aliases are followed but never offered.
+/// What may stand at words[cursor], given the words before it. words[0] is the program and
+/// is never read; words[cursor] is the (possibly empty) word typed so far, and a cursor past
+/// the end means an empty word. Hidden commands and aliases are followed but never offered.
 Completion complete(const Command& root, std::span<const std::string_view> words, std::size_t cursor);
 
-// "KIV_COMPLETE" for "kiv": the program name in upper case, '-' as '_', then "_COMPLETE".
+/// The variable that turns `program` into its own completer: "KIV_COMPLETE" for "kiv", the
+/// program name in upper case, any character but a letter or digit (such as '-') as '_',
+/// then "_COMPLETE".
 std::string completion_variable(std::string_view program);
 
-// The registration script of `shell` for `program`; it calls `program` back with the
-// request described above.
+/// The registration script of `shell` for `program`; it calls `program` back with the
+/// request `<shell> <cursor> -- <word 0> <word 1> ...`, `<cursor>` being the index of the
+/// word being completed.
 std::string completion_script(Shell shell, std::string_view program);
 
-// A word as bash hands it to a completion function: its quotes and backslashes still in
-// place. Gives the word the program would receive; an unfinished quote runs to the end.
+/// The word the program would receive for `word`, a word as bash hands it to a completion
+/// function: its quotes and backslashes still in place. An unfinished quote runs to the end.
 std::string bash_unquote(std::string_view word);
 
-// Serves `mode`, the value of the completion variable: the script or the answer to a
-// request (args as the program received them, program name first). Nothing when the mode or
-// the request is not understood.
+/// Serves `mode`, the value of the completion variable: a shell's name gives its script,
+/// "complete" the answer to a request (args as the program received them, program name
+/// first): one line "words" or "files<TAB><prefix><TAB><value>", then one line
+/// "<word><TAB><description>" per candidate. Nothing when the mode or the request is not
+/// understood.
 std::optional<std::string> completion_output(const Command& root, std::string_view mode,
                                              std::span<const std::string_view> args);
 

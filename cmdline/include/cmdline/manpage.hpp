@@ -8,14 +8,15 @@
 
 namespace cmdline {
 
+/// One manual page, ready to be written to its file.
 struct ManPage {
-    std::string file_name;  // "kiv.1", "kiv-live.1"
-    std::string text;
+    std::string file_name;  ///< "kiv.1", "kiv-live.1"
+    std::string text;       ///< the page, in man(7) format
 };
 
-// A page for the root and one for each visible command that has subcommands, each with the
-// sections NAME, SYNOPSIS, DESCRIPTION, OPTIONS, COMMANDS (where there are any) and VERSION.
-// Hidden commands and aliases are left out.
+/// A page for the root and one for each visible command that has subcommands, each with the
+/// sections NAME, SYNOPSIS, DESCRIPTION, OPTIONS, COMMANDS (where there are any) and VERSION.
+/// Hidden commands and aliases are left out.
 std::vector<ManPage> render_manpages(const Command& root);
 
 }  // namespace cmdline
