@@ -3,17 +3,13 @@
 
 #include <cmdline/parse.hpp>
 
-#include "display.hpp"
 #include "parser.hpp"
-#include "suggest.hpp"
+#include "program_name.hpp"
 #include "values.hpp"
-
-#include <unicode/utf8.hpp>
 
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace cmdline {
 
@@ -34,7 +30,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
     while (next_ < words_.size()) {
         const std::string_view word = words_[next_];
         if (trailing_open || options_ended) {
-            if (auto error = positional(frame, nullptr, matches, options_ended)) return error;
+            if (auto error = positional(frame, nullptr, matches)) return error;
             continue;
         }
         if (word == "--") {
@@ -63,11 +59,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
             if (!command.has_positionals()) {
                 Error error =
                     failure(frame, ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
-                std::vector<std::string_view> visible;
-                for (const Command& child : command.subcommands())
-                    if (!child.is_hidden()) visible.push_back(child.name());
-                const std::string_view similar = best_suggestion(word, visible);
-                if (!similar.empty()) error.with_tip("a similar subcommand exists: " + in_quotes(similar));
+                suggest_subcommand(error, command, word);
                 return error;
             }
         }
@@ -80,7 +72,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
                 break;
             }
         }
-        if (auto error = positional(frame, arg, matches, false)) return error;
+        if (auto error = positional(frame, arg, matches)) return error;
         if (arg != nullptr && arg->is_trailing())
             trailing_open = true;
         else
@@ -89,8 +81,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
     return finish(frame, matches);
 }
 
-std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matches& matches,
-                                        bool after_separator) {
+std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matches& matches) {
     const std::string_view word = words_[next_];
     if (arg == nullptr) {
         // After "--" or inside a trailing list, the word goes to the next free positional.
@@ -103,13 +94,9 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matc
             }
         }
     }
-    if (arg == nullptr) {
-        Error error =
-            failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
-        if (looks_like_option(word) && !after_separator)
-            error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'");
-        return error;
-    }
+    // No positional is left to take the word, so no tip to pass it after "--" could work.
+    if (arg == nullptr)
+        return failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
     ++next_;
     return record(frame, *arg, word, matches);
 }
@@ -170,26 +157,8 @@ std::optional<Error> Parser::finish(const Frame& frame, Matches& matches) {
 
 }  // namespace parsing
 
-namespace {
-
-std::string_view bin_name_of(std::string_view argv0, std::string_view fallback) {
-#ifdef _WIN32
-    const std::size_t slash = argv0.find_last_of("/\\");
-#else
-    const std::size_t slash = argv0.rfind('/');
-#endif
-    std::string_view name = slash == std::string_view::npos ? argv0 : argv0.substr(slash + 1);
-#ifdef _WIN32
-    if (name.size() > 4 && (name.ends_with(".exe") || name.ends_with(".EXE"))) name.remove_suffix(4);
-#endif
-    if (name.empty() || !unicode::is_valid_utf8(name)) return fallback;
-    return name;
-}
-
-}  // namespace
-
 std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv) {
-    const std::string_view bin_name = argv.empty() ? root.name() : bin_name_of(argv.front(), root.name());
+    const std::string bin_name = argv.empty() ? std::string(root.name()) : program_name(argv.front(), root.name());
     const std::span<const std::string_view> words = argv.empty() ? argv : argv.subspan(1);
     parsing::Parser parser(words);
     Matches matches;
