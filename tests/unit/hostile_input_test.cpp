@@ -3,6 +3,7 @@
 // words. Each gives its expected result, and whatever the result, a success renders to one
 // line and a failure to a readable text with the right status.
 
+#include "grammar_table.hpp"
 #include "vectors.hpp"
 
 #include <kiv/cli.hpp>
@@ -134,7 +135,7 @@ TEST_P(HostileTable, GivesItsExpectedResult) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileTable, testing::ValuesIn(kiv_vectors::hostile_rows),
                          [](const testing::TestParamInfo<HostileRow>& info) {
-                             return std::to_string(info.index);
+                             return grammar_table::row_name_of(info.index, info.param.words);
                          });
 
 // The words of an error never reach the terminal as raw bytes that are not UTF-8: the bytes
