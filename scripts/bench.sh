@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh bench
 cmake --preset release >/dev/null
 cmake --build --preset release -j2 --target cli_parse_bench kiv
 

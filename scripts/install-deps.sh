@@ -1,14 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that the build and the tests need. Does nothing (and needs
-# no network) when they are all present already.
+# Installs the Debian 12 packages that a group of tasks needs. Does nothing (and needs no
+# network) when they are all present already.
+#
+#   scripts/install-deps.sh [GROUP]...   (default: all)
+#
+#   suite        build and run the cli_parse suite and kiv (scripts/suite.sh)
+#   test         every test, built with g++ and with clang (scripts/test-all.sh): the unit tests
+#                compare the Unicode tables with ICU, the benchmarks are compiled too, Doxygen
+#                checks the API reference, and the shell tests run bash, zsh, fish, tmux and man
+#   reliability  the sanitizer, fuzz and valgrind runs (scripts/reliability.sh)
+#   bench        the benchmarks and the start-up timing (scripts/bench.sh)
+#   all          every group above
+#
+# The Windows cross build installs its own packages (scripts/windows.sh).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libgtest-dev libicu-dev libbenchmark-dev hyperfine valgrind libclang-rt-14-dev doxygen)
-# Shells, a terminal and man for the shell-integration tests (tests/shell).
-packages+=(tmux zsh fish bash-completion groff man-db)
+suite=(cmake ninja-build g++ libgtest-dev)
+# Every test: doxygen checks the API reference; shells, a terminal and man run the
+# shell-integration tests (tests/shell).
+test=("${suite[@]}" clang libicu-dev libbenchmark-dev doxygen tmux zsh fish bash-completion groff man-db)
+reliability=("${test[@]}" libclang-rt-14-dev valgrind)
+bench=("${suite[@]}" libbenchmark-dev hyperfine)
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(all)
+packages=()
+for group in "${groups[@]}"; do
+  case "$group" in
+    suite) packages+=("${suite[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    reliability) packages+=("${reliability[@]}") ;;
+    bench) packages+=("${bench[@]}") ;;
+    all) packages+=("${reliability[@]}" "${bench[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group' (suite, test, reliability, bench, all)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi

@@ -95,7 +95,7 @@ run_valgrind() {
 
 steps=("$@")
 [ ${#steps[@]} -eq 0 ] && steps=(asan tsan fuzz valgrind)
-scripts/install-deps.sh
+scripts/install-deps.sh reliability
 for s in "${steps[@]}"; do
   case "$s" in
     asan) run_asan ;;

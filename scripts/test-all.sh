@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 preset="${1:-dev}"
-scripts/install-deps.sh
+scripts/install-deps.sh test
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+cmake --build --preset "$preset" -j2
 ctest --preset "$preset" -j2

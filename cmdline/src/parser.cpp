@@ -6,15 +6,12 @@
 #include "declaration_check.hpp"
 #include "display.hpp"
 #include "parser.hpp"
-#include "suggest.hpp"
+#include "program_name.hpp"
 #include "values.hpp"
-
-#include <unicode/utf8.hpp>
 
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace cmdline {
 
@@ -35,7 +32,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
     while (next_ < words_.size()) {
         const std::string_view word = words_[next_];
         if (trailing_open || options_ended) {
-            if (auto error = positional(frame, nullptr, matches, options_ended)) return error;
+            if (auto error = positional(frame, nullptr, matches)) return error;
             continue;
         }
         if (word == "--") {
@@ -65,12 +62,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
                 Error error =
                     failure(frame, ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
                 error.with_offending(display_word(word));
-                std::vector<std::string_view> visible;
-                for (const Command& child : command.subcommands())
-                    if (!child.is_hidden()) visible.push_back(child.name());
-                const std::string_view similar = best_suggestion(word, visible);
-                if (!similar.empty())
-                    error.with_tip("a similar subcommand exists: " + in_quotes(similar), display_word(similar));
+                suggest_subcommand(error, command, word);
                 return error;
             }
         }
@@ -83,7 +75,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
                 break;
             }
         }
-        if (auto error = positional(frame, arg, matches, false)) return error;
+        if (auto error = positional(frame, arg, matches)) return error;
         if (arg != nullptr && arg->is_trailing())
             trailing_open = true;
         else
@@ -92,8 +84,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
     return finish(frame, matches);
 }
 
-std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matches& matches,
-                                        bool after_separator) {
+std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matches& matches) {
     const std::string_view word = words_[next_];
     if (arg == nullptr) {
         // After "--" or inside a trailing list, the word goes to the next free positional.
@@ -106,15 +97,10 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matc
             }
         }
     }
-    if (arg == nullptr) {
-        Error error =
-            failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
-        error.with_offending(display_word(word));
-        if (looks_like_option(word) && !after_separator)
-            error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'",
-                           "-- " + display_word(word));
-        return error;
-    }
+    // No positional is left to take the word, so no tip to pass it after "--" could work.
+    if (arg == nullptr)
+        return failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found")
+            .with_offending(display_word(word));
     ++next_;
     return record(frame, *arg, word, matches);
 }
@@ -176,33 +162,15 @@ std::optional<Error> Parser::finish(const Frame& frame, Matches& matches) {
 
 }  // namespace parsing
 
-namespace {
-
-std::string_view bin_name_of(std::string_view argv0, std::string_view fallback) {
-#ifdef _WIN32
-    const std::size_t slash = argv0.find_last_of("/\\");
-#else
-    const std::size_t slash = argv0.rfind('/');
-#endif
-    std::string_view name = slash == std::string_view::npos ? argv0 : argv0.substr(slash + 1);
-#ifdef _WIN32
-    if (name.size() > 4 && (name.ends_with(".exe") || name.ends_with(".EXE"))) name.remove_suffix(4);
-#endif
-    if (name.empty() || !unicode::is_valid_utf8(name)) return fallback;
-    return name;
-}
-
-}  // namespace
-
 std::string parsing::program_name(const Command& root, std::span<const std::string_view> argv) {
-    return std::string(argv.empty() ? root.name() : bin_name_of(argv.front(), root.name()));
+    return argv.empty() ? std::string(root.name()) : cmdline::program_name(argv.front(), root.name());
 }
 
 std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv) {
 #ifndef NDEBUG
     require_sound_declarations(root);  // a faulty tree is a programming error: found in debug builds
 #endif
-    const std::string_view bin_name = argv.empty() ? root.name() : bin_name_of(argv.front(), root.name());
+    const std::string bin_name = parsing::program_name(root, argv);
     const std::span<const std::string_view> words = argv.empty() ? argv : argv.subspan(1);
     parsing::Parser parser(words);
     Matches matches;

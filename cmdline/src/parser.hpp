@@ -41,6 +41,9 @@ std::string describe(const Arg& arg);
 std::string joined(const std::vector<std::string_view>& path);
 // The word as shown in a message, in single quotes.
 std::string in_quotes(std::string_view word);
+// Adds a tip naming the listed subcommand of `command` most like `word` (the built-in "help"
+// among them), if one is.
+void suggest_subcommand(Error& error, const Command& command, std::string_view word);
 
 class Parser {
 public:
@@ -51,8 +54,7 @@ public:
 private:
     std::optional<Error> long_option(const Frame& frame, Matches& matches);
     std::optional<Error> short_options(const Frame& frame, Matches& matches);
-    // `after_separator`: "--" was given, so the word is a value whatever its form.
-    std::optional<Error> positional(const Frame& frame, const Arg* arg, Matches& matches, bool after_separator);
+    std::optional<Error> positional(const Frame& frame, const Arg* arg, Matches& matches);
     std::optional<Error> option_value(const Frame& frame, const Arg& arg, std::optional<std::string_view> attached,
                                       Matches& matches);
     std::optional<Error> record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches);
@@ -63,7 +65,8 @@ private:
     Error failure(const Frame& frame, ErrorKind kind, std::string message) const;
     Error display(const Frame& frame, ErrorKind kind) const;
     Error display_version(const Frame& frame) const;
-    Error unknown_option(const Frame& frame, std::string_view word, std::string_view name) const;
+    Error unknown_option(const Frame& frame, std::string_view word, std::string_view name,
+                         const Matches& matches) const;
 
     std::span<const std::string_view> words_;
     std::size_t next_ = 0;

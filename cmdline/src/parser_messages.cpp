@@ -2,6 +2,7 @@
 
 #include "display.hpp"
 #include "parser.hpp"
+#include "suggest.hpp"
 
 #include <string>
 #include <utility>
@@ -50,6 +51,16 @@ std::string joined(const std::vector<std::string_view>& path) {
 }
 
 std::string in_quotes(std::string_view word) { return "'" + display_word(word) + "'"; }
+
+void suggest_subcommand(Error& error, const Command& command, std::string_view word) {
+    std::vector<std::string_view> listed;
+    for (const Command& child : command.subcommands())
+        if (!child.is_hidden()) listed.push_back(child.name());
+    if (command.has_subcommands() && command.find_subcommand("help") == nullptr) listed.push_back("help");
+    const std::string_view similar = best_suggestion(word, listed);
+    if (!similar.empty())
+        error.with_tip("a similar subcommand exists: " + in_quotes(similar), display_word(similar));
+}
 
 Error Parser::failure(const Frame& frame, ErrorKind kind, std::string message) const {
     Error error(kind, std::move(message));

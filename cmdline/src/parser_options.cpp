@@ -13,7 +13,23 @@
 
 namespace cmdline::parsing {
 
-Error Parser::unknown_option(const Frame& frame, std::string_view word, std::string_view name) const {
+namespace {
+
+// Whether a positional argument of the command has no value yet, so that the word would be
+// taken as one after "--".
+bool positional_free(const Command& command, const Matches& matches) {
+    for (const Arg& arg : command.args())
+        if (arg.is_positional() && !matches.contains(arg.id())) return true;
+    return false;
+}
+
+// After "help", these repeat the request rather than name a command.
+bool asks_for_help(std::string_view word) { return word == "help" || word == "-h" || word == "--help"; }
+
+}  // namespace
+
+Error Parser::unknown_option(const Frame& frame, std::string_view word, std::string_view name,
+                             const Matches& matches) const {
     Error error = failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
     error.with_offending(display_word(word));
     std::vector<std::string_view> longs;
@@ -24,7 +40,7 @@ Error Parser::unknown_option(const Frame& frame, std::string_view word, std::str
     const std::string_view similar = name.empty() ? std::string_view{} : best_suggestion(name, longs);
     if (!similar.empty())
         error.with_tip("a similar argument exists: '--" + std::string(similar) + "'", "--" + std::string(similar));
-    else
+    else if (positional_free(*frame.command, matches))
         error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'",
                        "-- " + display_word(word));
     return error;
@@ -49,7 +65,7 @@ std::optional<Error> Parser::long_option(const Frame& frame, Matches& matches) {
                 .with_offending(display_word(*attached));
         if (name == "help") return display(frame, ErrorKind::DisplayHelp);
         if (builtin) return display_version(frame);
-        return unknown_option(frame, word, name);
+        return unknown_option(frame, word, name, matches);
     }
     ++next_;
     return option_value(frame, *arg, attached, matches);
@@ -75,7 +91,7 @@ std::optional<Error> Parser::short_options(const Frame& frame, Matches& matches)
             if (builtin) return display_version(frame);
             const std::size_t length = unicode::decode_utf8(word, j).length;
             --next_;
-            return unknown_option(frame, "-" + std::string(word.substr(j, length)), {});
+            return unknown_option(frame, "-" + std::string(word.substr(j, length)), {}, matches);
         }
         std::string_view rest = word.substr(j + 1);
         if (arg->is_flag()) {
@@ -128,16 +144,18 @@ Error Parser::help_subcommand(const Frame& frame) {
     ++next_;  // "help"
     const Command* target = frame.command;
     std::vector<std::string_view> path = path_of(frame);
+    // Every word names a subcommand of the command named before it, except the words that ask
+    // for help again ("help help", "help live -h start"); any other word is refused, so that
+    // none is ignored.
     for (; next_ < words_.size(); ++next_) {
         const std::string_view word = words_[next_];
-        // "help help" and "help --help" ask for help about help: the help of where we are.
-        if (word == "-h" || word == "--help" || (word == "help" && target->find_subcommand(word) == nullptr))
-            break;
         const Command* child = target->find_subcommand(word);
+        if (child == nullptr && asks_for_help(word)) continue;
         if (child == nullptr) {
             Error error(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
             error.with_offending(display_word(word));
             error.with_usage(render_usage(*target, path));
+            suggest_subcommand(error, *target, word);
             return error;
         }
         target = child;

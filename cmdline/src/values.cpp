@@ -10,6 +10,10 @@ namespace cmdline {
 namespace {
 
 std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t max, ValueProblem& problem) {
+    if (word == "+") {
+        problem.reason = "expected an unsigned integer, found '+' without digits";
+        return std::nullopt;
+    }
     if (!word.empty() && word.front() == '+') word.remove_prefix(1);
     if (word.empty()) {
         problem.reason = "expected an unsigned integer, found nothing";

@@ -132,16 +132,15 @@ TEST(CmdlineParse, UndeclaredOptions) {
             {{"send", "bob", "--=x"},
              "unknown argument: unexpected argument '--=x' found | tip: to pass '--=x' as a value, use '-- --=x'"},
             // The offending letter of a group is named, not the whole group.
-            {{"-qz"},
-             "unknown argument: unexpected argument '-z' found | tip: to pass '-z' as a value, use '-- -z'"},
+            {{"-qz"}, "unknown argument: unexpected argument '-z' found"},
             {{"exec", "3", "-z", "ls"},
              "unknown argument: unexpected argument '-z' found | tip: to pass '-z' as a value, use '-- -z'"},
             // Bytes that are not UTF-8 never reach a message.
-            {{"--\xff"},
+            {{"send", "bob", "--\xff"},
              "unknown argument: unexpected argument '--\xef\xbf\xbd' found | tip: to pass '--\xef\xbf\xbd' as a "
              "value, use '-- --\xef\xbf\xbd'"},
             // Nor do control characters: a word cannot move the terminal's cursor or colour it.
-            {{"--a\x1b[2J\n"},
+            {{"send", "bob", "--a\x1b[2J\n"},
              "unknown argument: unexpected argument '--a\\u{1b}[2J\\n' found | tip: to pass '--a\\u{1b}[2J\\n' as "
              "a value, use '-- --a\\u{1b}[2J\\n'"},
             // -V and --version belong to the root only.
@@ -209,7 +208,8 @@ TEST(CmdlineParse, UnsignedValues) {
             {{"send", "bob", "--timeout="},
              "invalid value: invalid value '' for '--timeout <MS>': expected an unsigned integer, found nothing"},
             {{"send", "bob", "--timeout=+"},
-             "invalid value: invalid value '+' for '--timeout <MS>': expected an unsigned integer, found nothing"},
+             "invalid value: invalid value '+' for '--timeout <MS>': expected an unsigned integer, found '+' "
+             "without digits"},
             {{"send", "bob", "--timeout=-1"},
              "invalid value: invalid value '-1' for '--timeout <MS>': expected an unsigned integer: decimal "
              "digits, optionally after one '+'"},
@@ -334,7 +334,7 @@ TEST(CmdlineParse, ProgramName) {
          "Usage: tool send [OPTIONS] <TARGET> [FROM]"},
         {{"/usr/bin/", "send"},
          "missing required argument: the following required argument was not provided: <TARGET>",
-         "Usage: tool send [OPTIONS] <TARGET> [FROM]"},
+         "Usage: bin send [OPTIONS] <TARGET> [FROM]"},
         {{"", "send"},
          "missing required argument: the following required argument was not provided: <TARGET>",
          "Usage: tool send [OPTIONS] <TARGET> [FROM]"},

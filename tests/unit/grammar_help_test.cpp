@@ -147,6 +147,10 @@ const std::vector<HelpRequest> help_requests = {
     {{"kiv", "live", "start", "--help"}, ErrorKind::DisplayHelp, live_start_help},
     {{"kiv", "live", "help", "start"}, ErrorKind::DisplayHelp, live_start_help},
     {{"kiv", "help", "live", "start"}, ErrorKind::DisplayHelp, live_start_help},
+    // After "help", "help", "-h" and "--help" repeat the request; the other words name commands.
+    {{"kiv", "help", "live", "-h", "start"}, ErrorKind::DisplayHelp, live_start_help},
+    {{"kiv", "help", "help", "live"}, ErrorKind::DisplayHelp, live_help},
+    {{"kiv", "live", "help", "--help", "start"}, ErrorKind::DisplayHelp, live_start_help},
     // Given nothing: the same help, as an error (stderr, exit status 2).
     {{"kiv"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
     {{}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
@@ -206,6 +210,61 @@ TEST(GrammarEntry, SuggestsOnlyListedCommands) {
              {"'stash'", "'reply'", "'deliver'", "'hook-check'", "'_echo-commune'"})
             EXPECT_EQ(error.render().find(hidden), std::string::npos) << error.render();
     }
+}
+
+// Every word after "help" that is no help request must name a command, at every level.
+TEST(GrammarHelp, WordsAfterHelpThatNameNoCommandAreRefused) {
+    for (const std::initializer_list<std::string_view> argv :
+         {std::initializer_list<std::string_view>{"kiv", "help", "foobar"},
+          {"kiv", "help", "help", "foobar"},
+          {"kiv", "live", "help", "help", "foobar"},
+          {"kiv", "help", "live", "-h", "foobar"},
+          {"kiv", "help", "live", "start", "foobar"}}) {
+        SCOPED_TRACE(describe(argv));
+        const cmdline::Error error = failure_of(argv);
+        EXPECT_EQ(cmdline::to_string(error.kind()), cmdline::to_string(ErrorKind::InvalidSubcommand));
+        EXPECT_EQ(error.message(), "unrecognized subcommand 'foobar'");
+        EXPECT_EQ(error.exit_code(), 2);
+    }
+}
+
+// The tips of a failure: "--" only where a positional could still take the word, and a similar
+// name only where it means something, the built-in help among the names.
+TEST(GrammarEntry, TipsThatCanWork) {
+    struct Row {
+        std::vector<std::string_view> argv;
+        std::string_view tip;  // empty: no tip
+    };
+    const std::vector<Row> rows = {
+        {{"kiv", "whoami", "-x"}, ""},
+        {{"kiv", "-x"}, ""},
+        {{"kiv", "live", "-V"}, ""},
+        {{"kiv", "live", "list", "--all=1"}, ""},
+        {{"kiv", "send", "-x"}, "to pass '-x' as a value, use '-- -x'"},
+        {{"kiv", "h"}, ""},
+        {{"kiv", "-"}, ""},
+        {{"kiv", "live", "-"}, ""},
+        {{"kiv", "hlp"}, "a similar subcommand exists: 'help'"},
+        {{"kiv", "live", "hlp"}, "a similar subcommand exists: 'help'"},
+        {{"kiv", "wh"}, "a similar subcommand exists: 'whoami'"},
+        {{"kiv", "pol", "myid"}, "a similar subcommand exists: 'poll'"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(describe(row.argv));
+        const kiv::Result<kiv::Cli> result = kiv::Cli::try_parse_args(row.argv);
+        ASSERT_FALSE(result.has_value());
+        const std::vector<std::string> expected =
+            row.tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(row.tip)};
+        EXPECT_EQ(result.error().tips(), expected) << result.error().render();
+    }
+}
+
+// A lone "+" is named for what it is, not as nothing.
+TEST(GrammarEntry, LonePlusIsNoNumber) {
+    const cmdline::Error error = failure_of({"kiv", "poll", "a", "--timeout", "+"});
+    EXPECT_EQ(
+        error.message(),
+        "invalid value '+' for '--timeout <TIMEOUT>': expected an unsigned integer, found '+' without digits");
 }
 
 }  // namespace

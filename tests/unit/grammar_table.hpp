@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -49,11 +50,11 @@ inline void PrintTo(const Row& row, std::ostream* out) {
 }
 
 // A test name for a row: its position, then its words with everything but letters and digits
-// squeezed to one underscore ("07_poll_myid_timeout_abc").
-inline std::string row_name(const testing::TestParamInfo<Row>& info) {
-    std::string name = std::to_string(info.index);
+// squeezed to one underscore ("07_poll_myid_timeout_abc"), cut after about 40 characters.
+inline std::string row_name_of(std::size_t index, const std::vector<std::string_view>& words) {
+    std::string name = std::to_string(index);
     if (name.size() < 2) name.insert(0, 1, '0');
-    for (std::string_view word : info.param.words) {
+    for (std::string_view word : words) {
         name += '_';
         for (const char c : word) {
             const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -62,10 +63,14 @@ inline std::string row_name(const testing::TestParamInfo<Row>& info) {
             else if (name.back() != '_')
                 name += '_';
         }
-        if (name.size() > 60) break;
+        if (name.size() > 40) break;
     }
     while (name.back() == '_') name.pop_back();
     return name;
+}
+
+inline std::string row_name(const testing::TestParamInfo<Row>& info) {
+    return row_name_of(info.index, info.param.words);
 }
 
 inline kiv::Result<kiv::Cli> parse_words(const std::vector<std::string_view>& words) {

@@ -3,6 +3,7 @@
 // words. Each gives its expected result, and whatever the result, a success renders to one
 // line and a failure to a readable text with the right status.
 
+#include "grammar_table.hpp"
 #include "vectors.hpp"
 
 #include <kiv/cli.hpp>
@@ -135,7 +136,7 @@ TEST_P(HostileTable, GivesItsExpectedResult) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileTable, testing::ValuesIn(kiv_vectors::hostile_rows),
                          [](const testing::TestParamInfo<HostileRow>& info) {
-                             return std::to_string(info.index);
+                             return grammar_table::row_name_of(info.index, info.param.words);
                          });
 
 // The words of an error never reach the terminal as raw bytes that are not UTF-8: the bytes
@@ -172,7 +173,9 @@ TEST(HostileInput, ProgramName) {
         {"", "kiv"},
         {"\xff\xfe", "kiv"},
         {"/opt/\xff/kv", "kv"},
-        {"bin/", "kiv"},
+        {"bin/", "bin"},
+        {"kiv\n", "kiv\\n"},
+        {"/opt/\x1b]0;x\x07kiv", "\\u{1b}]0;x\\u{7}kiv"},
         {"-", "-"},
         {"--", "--"},
         {"--help", "--help"},

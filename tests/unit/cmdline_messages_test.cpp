@@ -1,0 +1,223 @@
+// What the engine's failures tell the user: the "--" tip only where it can work, suggestions
+// that mean something, the words after "help", the program name, and how the characters of a
+// word are shown.
+
+#include "cmdline_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cmdline_test {
+namespace {
+
+using cmdline::ErrorKind;
+using namespace std::string_view_literals;
+
+// One row: the words after the program name, and outcome() of their parse.
+struct Told {
+    std::vector<std::string_view> words;
+    std::string_view expected;
+};
+
+void check_told(const Command& root, const std::vector<Told>& rows) {
+    for (const Told& row : rows) {
+        SCOPED_TRACE(joined(row.words));
+        EXPECT_EQ(outcome(root, with_program(row.words)), row.expected);
+    }
+}
+
+// "use '-- X'" is offered only where X would then be taken: by a positional argument of the
+// command that has no value yet.
+TEST(CmdlineMessages, DoubleDashTipOnlyWhereAPositionalIsFree) {
+    check_told(
+        tool_tree(),
+        {
+            {{"send", "bob", "-x"},
+             "unknown argument: unexpected argument '-x' found | tip: to pass '-x' as a value, use '-- -x'"},
+            {{"send", "-x", "bob"},
+             "unknown argument: unexpected argument '-x' found | tip: to pass '-x' as a value, use '-- -x'"},
+            {{"exec", "3", "-z"},
+             "unknown argument: unexpected argument '-z' found | tip: to pass '-z' as a value, use '-- -z'"},
+            // Both positionals of send have their values.
+            {{"send", "bob", "carol", "-x"}, "unknown argument: unexpected argument '-x' found"},
+            {{"send", "bob", "carol", "--xyz=1"}, "unknown argument: unexpected argument '--xyz=1' found"},
+            // Commands without positionals.
+            {{"-x"}, "unknown argument: unexpected argument '-x' found"},
+            {{"-qz"}, "unknown argument: unexpected argument '-z' found"},
+            {{"queue", "--all=1"}, "unknown argument: unexpected argument '--all=1' found"},
+            {{"queue", "list", "-x"}, "unknown argument: unexpected argument '-x' found"},
+            {{"secret", "-V"}, "unknown argument: unexpected argument '-V' found"},
+        });
+}
+
+TEST(CmdlineMessages, Suggestions) {
+    check_told(
+        tool_tree(),
+        {
+            // The built-in help subcommand is a name like any other.
+            {{"hlp"},
+             "invalid subcommand: unrecognized subcommand 'hlp' | tip: a similar subcommand exists: 'help'"},
+            {{"queue", "hlp"},
+             "invalid subcommand: unrecognized subcommand 'hlp' | tip: a similar subcommand exists: 'help'"},
+            {{"queue", "ls"},
+             "invalid subcommand: unrecognized subcommand 'ls' | tip: a similar subcommand exists: 'list'"},
+            // One letter shared by chance suggests nothing.
+            {{"h"}, "invalid subcommand: unrecognized subcommand 'h'"},
+            {{"e"}, "invalid subcommand: unrecognized subcommand 'e'"},
+            {{"queue", "u"}, "invalid subcommand: unrecognized subcommand 'u'"},
+            {{"send", "bob", "--n"},
+             "unknown argument: unexpected argument '--n' found | tip: to pass '--n' as a value, use '-- --n'"},
+            // The words after "help" are pointed at the same names.
+            {{"help", "sned"},
+             "invalid subcommand: unrecognized subcommand 'sned' | tip: a similar subcommand exists: 'send'"},
+            {{"help", "queue", "prge"},
+             "invalid subcommand: unrecognized subcommand 'prge' | tip: a similar subcommand exists: 'purge'"},
+            // Hidden commands never.
+            {{"help", "secrte"}, "invalid subcommand: unrecognized subcommand 'secrte'"},
+            {{"help", "queue", "vacum"}, "invalid subcommand: unrecognized subcommand 'vacum'"},
+        });
+}
+
+// After "help", every word names a subcommand of the command named before it; "help", "-h" and
+// "--help" repeat the request and name nothing. Any other word is refused, at every level.
+TEST(CmdlineMessages, HelpWordsNameCommands) {
+    struct Row {
+        std::vector<std::string_view> argv;
+        std::vector<std::string_view> shown;  // the path of the command whose help is shown
+    };
+    const std::vector<Row> shown = {
+        {{"tool", "help", "queue", "-h", "list"}, {"tool", "queue", "list"}},
+        {{"tool", "help", "--help", "queue"}, {"tool", "queue"}},
+        {{"tool", "help", "help", "queue", "list"}, {"tool", "queue", "list"}},
+        {{"tool", "queue", "help", "help", "list"}, {"tool", "queue", "list"}},
+        {{"tool", "queue", "help", "list", "--help"}, {"tool", "queue", "list"}},
+        {{"tool", "help", "help"}, {"tool"}},
+    };
+    const Command root = tool_tree();
+    for (const Row& row : shown) {
+        SCOPED_TRACE(joined(row.argv));
+        const auto error = parse_error(root, row.argv);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind(), ErrorKind::DisplayHelp);
+        const Command* command = &root;
+        for (std::size_t i = 1; i < row.shown.size(); ++i) command = command->find_subcommand(row.shown[i]);
+        EXPECT_EQ(error->message(), cmdline::render_help(*command, row.shown));
+    }
+    check_told(root,
+               {
+                   {{"help", "help", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
+                   {{"help", "-h", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
+                   {{"help", "queue", "--help", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
+                   {{"queue", "help", "help", "nosuch"}, "invalid subcommand: unrecognized subcommand 'nosuch'"},
+                   {{"help", "queue", "list", "extra"}, "invalid subcommand: unrecognized subcommand 'extra'"},
+                   {{"help", "send", "bob"}, "invalid subcommand: unrecognized subcommand 'bob'"},
+               });
+}
+
+// The last path component of element 0 names the program wherever a text shows it, with its
+// control characters escaped like any word of the command line.
+TEST(CmdlineMessages, ProgramName) {
+    struct Row {
+        std::string_view argv0;
+        std::string_view shown;
+    };
+    const std::vector<Row> rows = {
+        {"dir/", "dir"},
+        {"/opt/kit//", "kit"},
+        {"/", "tool"},
+        {"//", "tool"},
+        {"to\nol", "to\\nol"},
+        {"/bin/\x1b[31mkit", "\\u{1b}[31mkit"},
+        {"k\xc2\x9bit/", "k\\u{9b}it"},
+    };
+    const Command root = tool_tree();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(joined({row.argv0}));
+        const std::string name(row.shown);
+
+        const auto version = parse_error(root, {row.argv0, "--version"});
+        ASSERT_TRUE(version.has_value());
+        EXPECT_EQ(version->render(), name + " 1.2.3\n");
+
+        const auto missing = parse_error(root, {row.argv0, "send"});
+        ASSERT_TRUE(missing.has_value());
+        EXPECT_EQ(missing->usage(), "Usage: " + name + " send [OPTIONS] <TARGET> [FROM]");
+
+        const auto no_subcommand = parse_error(root, {row.argv0, "queue", "-f"});
+        ASSERT_TRUE(no_subcommand.has_value());
+        EXPECT_EQ(no_subcommand->message(), "'" + name + " queue' requires a subcommand but one was not provided");
+
+        const auto help = parse_error(root, {row.argv0, "help", "queue"});
+        ASSERT_TRUE(help.has_value());
+        EXPECT_NE(help->render().find("\nUsage: " + name + " queue [OPTIONS] <COMMAND>\n"), std::string::npos)
+            << help->render();
+    }
+}
+
+// Control characters of a word are escaped in a message: C0, DEL and the C1 range (U+009B alone
+// starts a terminal sequence), with the escape written in full hexadecimal.
+TEST(CmdlineMessages, ControlCharactersEscaped) {
+    struct Row {
+        std::string_view character;
+        std::string_view shown;
+    };
+    const std::vector<Row> rows = {
+        {"\0"sv, "\\0"},
+        {"\x01", "\\u{1}"},
+        {"\t", "\\t"},
+        {"\n", "\\n"},
+        {"\r", "\\r"},
+        {"\x10", "\\u{10}"},
+        {"\x1b", "\\u{1b}"},
+        {"\x1f", "\\u{1f}"},
+        {" ", " "},
+        {"~", "~"},
+        {"\x7f", "\\u{7f}"},
+        {"\xc2\x80", "\\u{80}"},
+        {"\xc2\x9b", "\\u{9b}"},
+        {"\xc2\x9f", "\\u{9f}"},
+        {"\xc2\xa1", "\xc2\xa1"},
+    };
+    const Command root = tool_tree();
+    for (const Row& row : rows) {
+        const std::string word = "w" + std::string(row.character) + "w";
+        SCOPED_TRACE(joined({word}));
+        EXPECT_EQ(outcome(root, {"tool", word}),
+                  "invalid subcommand: unrecognized subcommand 'w" + std::string(row.shown) + "w'");
+    }
+}
+
+// An undeclared short option is named by its whole character, not by the byte the search
+// stopped at.
+TEST(CmdlineMessages, MultiByteShortOptionNamedWhole) {
+    check_told(
+        tool_tree(),
+        {
+            {{"send", "bob", "-\xc3\xa9"},
+             "unknown argument: unexpected argument '-\xc3\xa9' found | tip: to pass '-\xc3\xa9' as a value, "
+             "use '-- -\xc3\xa9'"},
+            {{"-q\xc3\xa9"}, "unknown argument: unexpected argument '-\xc3\xa9' found"},
+            {{"exec", "3", "-k\xf0\x9f\x99\x82"},
+             "unknown argument: unexpected argument '-\xf0\x9f\x99\x82' found | tip: to pass "
+             "'-\xf0\x9f\x99\x82' as a value, use '-- -\xf0\x9f\x99\x82'"},
+        });
+}
+
+// The letter NUL stands for "no short name": "-" and NUL, which only the API can pass, names
+// no option, whichever argument comes first.
+TEST(CmdlineMessages, NulLetterNamesNoOption) {
+    Command root("n");
+    root.arg(Arg("verbose").long_name("verbose").flag()).arg(Arg("word").value_name("WORD"));
+    EXPECT_EQ(
+        outcome(root, {"n", "-\0"sv}),
+        "unknown argument: unexpected argument '-\\0' found | tip: to pass '-\\0' as a value, use '-- -\\0'");
+    EXPECT_EQ(
+        outcome(tool_tree(), {"tool", "send", "-\0"sv, "bob"}),
+        "unknown argument: unexpected argument '-\\0' found | tip: to pass '-\\0' as a value, use '-- -\\0'");
+}
+
+}  // namespace
+}  // namespace cmdline_test
