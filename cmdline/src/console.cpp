@@ -5,9 +5,10 @@
 #ifdef _WIN32
 #include "console_text.hpp"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <io.h>
 #ifndef NOMINMAX
@@ -52,15 +53,12 @@ std::error_code write_console(HANDLE console, std::FILE* stream, std::string_vie
     errno = 0;
     if (std::fflush(stream) != 0) return errno_cause();
     const std::u16string units = console_units(text);
-    // Older consoles refuse one write of more than about 64 KB; a pair is never split.
     constexpr std::size_t most_per_write = 8192;
     std::wstring part;
     for (std::size_t pos = 0; pos < units.size();) {
-        std::size_t count = std::min(units.size() - pos, most_per_write);
-        if (pos + count < units.size() && units[pos + count - 1] >= 0xD800 && units[pos + count - 1] < 0xDC00)
-            --count;
-        part.assign(units.begin() + static_cast<std::ptrdiff_t>(pos),
-                    units.begin() + static_cast<std::ptrdiff_t>(pos + count));
+        const std::u16string_view rest = std::u16string_view(units).substr(pos);
+        const std::size_t count = console_part_size(rest, most_per_write);
+        part.assign(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(count));
         DWORD written = 0;
         if (!WriteConsoleW(console, part.data(), static_cast<DWORD>(count), &written, nullptr))
             return {static_cast<int>(GetLastError()), std::system_category()};

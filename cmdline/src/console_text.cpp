@@ -17,4 +17,10 @@ std::u16string console_units(std::string_view text) {
     return units;
 }
 
+std::size_t console_part_size(std::u16string_view units, std::size_t most) {
+    if (units.size() <= most) return units.size();
+    const bool ends_inside_pair = most > 1 && units[most - 1] >= 0xD800 && units[most - 1] < 0xDC00;
+    return ends_inside_pair ? most - 1 : most;
+}
+
 }  // namespace cmdline

@@ -35,7 +35,7 @@ check() {
   else
     failed=$((failed + 1))
     echo "FAILED  $1"
-    diff <(printf '%s\n' "$2") <(printf '%s\n' "$3") | sed 's/^/        /' || true
+    diff <(printf '%s\n' "$2") <(printf '%s\n' "$3") | head -n 40 | cut -c 1-200 | sed 's/^/        /' || true
   fi
 }
 
@@ -48,22 +48,25 @@ tmux_ set-option -g remain-on-exit-format "$dead_mark"
 
 # in_console ARG...: runs kiv.exe in a new pane; prints its status on the first line, then the
 # pane's text (history included, wrapped lines joined, without tmux's mark and the blank
-# lines before it). A shell in the pane keeps the status in a file: tmux, which would give it
-# as #{pane_dead_status}, now and then leaves a Wine process unreaped and knows none.
+# lines before it). The words go through a file, as tmux takes no long command; a shell in the
+# pane keeps the status in a file too: tmux, which would give it as #{pane_dead_status}, now
+# and then leaves a Wine process unreaped and knows none.
 in_console() {
-  local pane status_file deadline=$((SECONDS + 60))
-  status_file=$(mktemp "$work/status.XXXXXX")
+  local pane case_dir deadline=$((SECONDS + 60))
+  case_dir=$(mktemp -d "$work/case.XXXXXX")
+  printf '%s\0' wine "$kiv" "$@" >"$case_dir/words"
   pane=$(tmux_ new-window -d -P -F '#{pane_id}' -t kiv: -- \
-    sh -c 'status_file=$1; shift; wine "$@"; echo "$?" >"$status_file"' sh "$status_file" "$kiv" "$@")
+    bash -c 'mapfile -d "" -t words <"$1/words"; "${words[@]}"; echo "$?" >"$1/status"' bash "$case_dir")
+  [ -n "$pane" ] || { echo "tmux started no pane"; return; }
   # The pane is dead once tmux has read everything written to it: when the shell is gone.
-  until [ -s "$status_file" ] && [ "$(tmux_ display-message -p -t "$pane" '#{pane_dead}')" = 1 ]; do
+  until [ -s "$case_dir/status" ] && [ "$(tmux_ display-message -p -t "$pane" '#{pane_dead}')" = 1 ]; do
     if [ $SECONDS -ge $deadline ]; then
       echo "no end within 60 s"
       break
     fi
     sleep 0.1
   done
-  cat "$status_file"
+  cat "$case_dir/status"
   # $(...) drops the blank lines that trail the text.
   local text
   text=$(tmux_ capture-pane -p -J -S - -t "$pane" | grep -vxF "$dead_mark")
@@ -106,6 +109,12 @@ check "console: rendering with é€中" "0
 $setup_shown" "$(in_console setup 'é€中')"
 check "console: error quoting pöll" "2
 $error_shown" "$(in_console pöll)"
+
+# A long text reaches the console in several writes, nothing lost or repeated. Wine's console
+# breaks the line at the pane's edge itself, so the pane's lines are joined again here.
+long=$(printf 'é%.0s' {1..9000})
+check "console: rendering of 9000 × é, written in parts" "0 Setup { id: \"$long\", mode: \"listen\" }" \
+  "$(in_console setup "$long" | { read -r status && printf '%s ' "$status" && tr -d '\n'; })"
 
 # The root help, compared with what the pipe carries; whitespace is made uniform, so that
 # help fitted to the terminal's width still compares.
