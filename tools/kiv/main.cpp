@@ -24,7 +24,7 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
-// shellapi.h needs the declarations of windows.h before it.
+// shellapi.h needs the types windows.h declares first.
 #include <shellapi.h>
 #endif
 
