@@ -132,5 +132,5 @@ help_bytes=$(in_pipe stdout --help)
 check "pipe: root help, every line ending in \\r\\n" "0
 $(as_written "$help_pipe")" "$help_bytes"
 
-echo "windows console: $passed passed, $failed failed"
+echo "console: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
