@@ -1,6 +1,6 @@
 #pragma once
-// The argument vectors the benchmarks parse: the 43 of the cli_parse suite (a copy, kept in
-// the suite's declaration order) and a few that fail, each with the outcome it must have.
+// The argument vectors the benchmarks parse: the cli_parse suite's own (from its case list,
+// in name order) and a few that fail.
 
 #include <span>
 #include <string_view>
@@ -12,6 +12,7 @@ struct ArgumentVector {
     std::string_view name;
     std::vector<std::string_view> words;  // words[0] is the program name
     bool parses = true;                   // false: the parse must end in an error
+    void (*check)() = nullptr;            // a suite vector: its case, which checks the whole result
 };
 
 std::span<const ArgumentVector> suite_vectors();

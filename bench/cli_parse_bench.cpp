@@ -20,6 +20,7 @@
 
 #include "allocation_counter.hpp"
 #include "argument_vectors.hpp"
+#include "case_support.hpp"
 
 #include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
@@ -197,16 +198,25 @@ void BM_TrailingList(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// Each vector must have the outcome it is listed with; otherwise a benchmark would time a
-// path other than the one its name promises.
+// Each vector must have its outcome (a suite vector: its case must pass); otherwise a
+// benchmark would time a path other than the one its name promises.
 bool outcomes_hold() {
     bool hold = true;
     for (const auto vectors : {bench::suite_vectors(), bench::failing_vectors()}) {
         for (const bench::ArgumentVector& vector : vectors) {
-            const bool parsed = kiv::Cli::try_parse_args(Words(vector.words)).has_value();
-            if (parsed == vector.parses) continue;
+            std::string complaint;
+            if (vector.check != nullptr) {
+                try {
+                    vector.check();
+                } catch (const cli_parse::CaseFailure& failure) {
+                    complaint = "fails its case: " + failure.message;
+                }
+            } else if (kiv::Cli::try_parse_args(Words(vector.words)).has_value() != vector.parses) {
+                complaint = vector.parses ? "failed to parse" : "parsed but must fail";
+            }
+            if (complaint.empty()) continue;
             std::fprintf(stderr, "cli_parse_bench: %.*s %s\n", static_cast<int>(vector.name.size()),
-                         vector.name.data(), vector.parses ? "failed to parse" : "parsed but must fail");
+                         vector.name.data(), complaint.c_str());
             hold = false;
         }
     }

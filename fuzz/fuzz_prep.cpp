@@ -5,6 +5,7 @@
 //                                     holds every command name, alias and option of the tree.
 // A seed is the program name and the words, separated by NUL bytes, as the fuzzer reads it.
 
+#include "suite.hpp"
 #include "vectors.hpp"
 
 #include <kiv/command_tree.hpp>
@@ -79,8 +80,10 @@ int write_seeds(const std::filesystem::path& dir) {
     }
     bool ok = true;
     int count = 0;
-    for (const kiv_vectors::SuiteVector& vector : kiv_vectors::suite_vectors) {
-        ok = write_file(dir / ("suite_" + std::string(vector.name)), seed_text("kiv", vector.words)) && ok;
+    for (const cli_parse::CaseDescriptor& descriptor : cli_parse::suite()) {
+        const std::vector<std::string_view> words(descriptor.argv.begin() + 1, descriptor.argv.end());
+        ok = write_file(dir / ("suite_" + std::string(descriptor.name)), seed_text(descriptor.argv.front(), words))
+             && ok;
         ++count;
     }
     for (const kiv_vectors::HostileRow& row : kiv_vectors::hostile_rows) {

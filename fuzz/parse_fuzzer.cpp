@@ -55,8 +55,8 @@ using kiv_vectors::outcome;
 template <class Set> std::string_view variant_name_of(std::string_view name) {
     std::string_view found;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (void)((std::variant_alternative_t<I, typename Set::variant>::command_name == name
-                    ? (found = std::variant_alternative_t<I, typename Set::variant>::variant_name, true)
+        (void)((std::variant_alternative_t<I, typename Set::variant>::declaration.name == name
+                    ? (found = kiv::variant_name<std::variant_alternative_t<I, typename Set::variant>>(), true)
                     : false)
                || ...);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Argument vectors shared by the reliability tests and the fuzz seeds: the cli_parse suite's
-// 43 vectors, and a table of hostile ones with the result each must give.
+// Hostile argument vectors, shared by the reliability tests and the fuzz seeds, each with the
+// result it must give. The suite's own vectors come from its case list (suite.hpp).
 //
 // Words are the ones after the program name; a word may hold a NUL (written with the sv
 // suffix so that it keeps its length).
@@ -15,58 +15,6 @@ namespace kiv_vectors {
 
 using namespace std::string_view_literals;
 using enum cmdline::ErrorKind;
-
-struct SuiteVector {
-    std::string_view name;  // the suite's case
-    std::vector<std::string_view> words;
-};
-
-// The cli_parse suite's vectors, in the order its cases stand in their source file.
-inline const std::vector<SuiteVector> suite_vectors = {
-    {"parse_setup", {"setup", "testid"}},
-    {"parse_setup_with_mode", {"setup", "testid", "wait"}},
-    {"parse_poll_minimal", {"poll", "myid"}},
-    {"parse_poll_all_flags", {"poll", "myid", "listen", "--setup", "--live", "--psyche"}},
-    {"parse_poll_session_id", {"poll", "myid", "--session-id", "abc-123-uuid"}},
-    {"parse_doctor", {"doctor"}},
-    {"parse_doctor_fix", {"doctor", "--fix"}},
-    {"parse_send", {"send", "target", "from"}},
-    {"parse_send_without_from", {"send", "target"}},
-    {"parse_send_with_reply_to", {"send", "target", "--reply-to", "myid"}},
-    {"parse_send_deferred", {"send", "target", "from", "--deferred"}},
-    {"parse_deliver_alias", {"deliver", "target", "from"}},
-    {"parse_ring", {"ring", "target", "from"}},
-    {"parse_ring_without_from", {"ring", "target"}},
-    {"parse_ask_alias", {"ask", "target", "from"}},
-    {"parse_reply_deprecated", {"reply", "sender", "myid"}},
-    {"parse_list", {"list"}},
-    {"parse_stop_id", {"stop", "myid"}},
-    {"parse_stop_all", {"stop", "--all"}},
-    {"parse_cleanup_session", {"cleanup-session"}},
-    {"parse_cleanup_session_with_id", {"cleanup-session", "sess123"}},
-    {"parse_zft_setup", {"zft-setup"}},
-    {"parse_reboot", {"reboot", "myid"}},
-    {"parse_reboot_without_id", {"reboot"}},
-    {"parse_stash", {"stash", "myid"}},
-    {"parse_stash_with_psyche", {"stash", "myid", "has_psyche"}},
-    {"parse_session_resume", {"session-resume"}},
-    {"parse_live_start", {"live", "start", "waffle"}},
-    {"parse_live_start_period", {"live", "start", "waffle", "--period", "600"}},
-    {"parse_live_stop", {"live", "stop", "myid"}},
-    {"parse_live_stop_all", {"live", "stop", "--all"}},
-    {"parse_live_list", {"live", "list"}},
-    {"parse_live_commune", {"live", "commune", "selfid"}},
-    {"parse_live_commune_no_id", {"live", "commune"}},
-    {"parse_live_amend_signoff", {"live", "amend-signoff", "vorsel", "extra", "work", "done"}},
-    {"parse_live_pulse_wait", {"live", "pulse-wait", "120"}},
-    {"parse_live_list_psyches", {"live", "list-psyches"}},
-    {"parse_live_context_save", {"live", "context-save", "selfid", "summary", "text"}},
-    {"parse_live_psyche_download", {"live", "psyche-download", "selfid"}},
-    {"parse_live_clear_psyche", {"live", "clear-psyche", "selfid"}},
-    {"parse_live_revive", {"live", "revive", "myid"}},
-    {"parse_live_revive_period", {"live", "revive", "myid", "--period", "300"}},
-    {"reject_unknown_subcommand", {"foobar"}},
-};
 
 struct HostileRow {
     std::vector<std::string_view> words;

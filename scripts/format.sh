@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Formats every C++ file of the project with .clang-format (Debian's clang-format 14);
 # `--check` changes nothing and fails when a file is not formatted. The generated Unicode
-# tables are left as the generator writes them.
+# tables and their test reference are left as their scripts write them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files '*.cpp' '*.hpp' | grep -v '^unicode/src/tables\.hpp$')
+mapfile -t files < <(git ls-files '*.cpp' '*.hpp' | grep -v -e '^unicode/src/tables\.hpp$' -e '^tests/unit/unicode_reference\.hpp$')
 if [[ "${1:-}" == "--check" ]]; then
     clang-format --dry-run --Werror "${files[@]}"
 else

@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libgtest-dev libicu-dev libbenchmark-dev hyperfine valgrind libclang-rt-14-dev)
+# Shells, a terminal and man for the shell-integration tests (tests/shell).
+packages+=(tmux zsh fish bash-completion groff man-db)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -74,6 +74,8 @@ void render_into(std::string& out, std::string_view text) { append_quoted_bytes(
 
 void render_into(std::string& out, const std::string& text) { append_quoted_bytes(out, text); }
 
+void render_into(std::string& out, const char* text) { append_quoted_bytes(out, text); }
+
 void render_into(std::string& out, bool flag) { out += flag ? "true" : "false"; }
 
 void render_into(std::string& out, std::uint64_t number) { append_number(out, number); }

@@ -9,14 +9,14 @@
 namespace kiv {
 
 template <class Variant> void render_variant(std::string& out, const Variant& value) {
-    out += Variant::variant_name;
+    out += variant_name<Variant>();
     bool first = true;
-    Variant::fields([&](const auto& field) {
+    visit_fields<Variant>([&](const auto& row) {
         out += first ? " { " : ", ";
         first = false;
-        out += field.name;
+        out += row.name;
         out += ": ";
-        render_into(out, value.*(field.member));
+        render_into(out, value.*(row.member));
         return true;
     });
     if (!first) out += " }";

@@ -46,7 +46,7 @@ bool take(Extraction& extraction, std::string_view id, LiveCommands& field);
 template <class Set, std::size_t I> bool extract_alternative(Extraction& extraction, Set& out) {
     using Variant = std::variant_alternative_t<I, typename Set::variant>;
     Variant& value = out.template emplace<I>();
-    return Variant::fields([&](const auto& field) { return take(extraction, field.name, value.*(field.member)); });
+    return visit_fields<Variant>([&](const auto& row) { return take(extraction, row.name, value.*(row.member)); });
 }
 
 template <class Set, std::size_t... I>
@@ -57,7 +57,7 @@ Result<Set> extract_set(cmdline::Matches& matches, std::index_sequence<I...>) {
                           "a subcommand is required but one was not provided");
     using Extractor = bool (*)(Extraction&, Set&);
     static constexpr std::pair<std::string_view, Extractor> by_name[] = {
-        {std::variant_alternative_t<I, typename Set::variant>::command_name, &extract_alternative<Set, I>}...};
+        {std::variant_alternative_t<I, typename Set::variant>::declaration.name, &extract_alternative<Set, I>}...};
     for (const auto& entry : by_name) {
         if (entry.first != chosen->first) continue;
         Extraction extraction{chosen->second, std::nullopt};

@@ -1,9 +1,14 @@
+#include "parse_with_tree.hpp"
+
 #include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
 
 #include <cmdline/parse.hpp>
 
+#include <cstddef>
 #include <memory_resource>
+#include <new>
+#include <utility>
 #include <variant>
 
 namespace kiv {
@@ -15,7 +20,7 @@ namespace {
 constexpr std::size_t tree_arena_bytes = 64 * 1024;
 
 // Builds the tree inside `arena` and never runs its destructor: all of the tree lives in the
-// arena, which releases it at once when it goes.
+// arena (a subcommand added from elsewhere is copied in), which releases it at once when it goes.
 const cmdline::Command& tree_in(std::pmr::monotonic_buffer_resource& arena) {
     void* place = arena.allocate(sizeof(cmdline::Command), alignof(cmdline::Command));
     return *::new (place) cmdline::Command(build_command(&arena));
@@ -23,19 +28,18 @@ const cmdline::Command& tree_in(std::pmr::monotonic_buffer_resource& arena) {
 
 }  // namespace
 
-Result<Cli> Cli::try_parse_args(std::span<const std::string_view> args) {
-    std::variant<cmdline::Matches, cmdline::Error> parsed = [&] {
-        std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
-        return cmdline::parse(tree_in(arena), args);
-    }();  // the tree and its arena are gone here
+Result<Cli> parse_with_tree(const cmdline::Command& tree, std::span<const std::string_view> args) {
+    std::variant<cmdline::Matches, cmdline::Error> parsed = cmdline::parse(tree, args);
     if (auto* error = std::get_if<cmdline::Error>(&parsed)) return std::move(*error);
-
-    Result<Cli> cli = from_matches(std::get<cmdline::Matches>(parsed));
-    if (!cli) {
-        std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
-        cli.error().complete(tree_in(arena));
-    }
+    Result<Cli> cli = Cli::from_matches(std::get<cmdline::Matches>(parsed));
+    if (!cli) cli.error().complete(tree);
     return cli;
+}
+
+// The result owns every text it holds, so it outlives the tree and its arena.
+Result<Cli> Cli::try_parse_args(std::span<const std::string_view> args) {
+    std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
+    return parse_with_tree(tree_in(arena), args);
 }
 
 Result<Cli> Cli::try_parse_args(std::initializer_list<std::string_view> args) {

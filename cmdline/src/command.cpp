@@ -5,8 +5,35 @@
 
 namespace cmdline {
 
-Command::Command(std::string_view name, std::pmr::memory_resource* memory)
+Command::Command(std::string_view name, const allocator_type& memory)
     : name_(name), aliases_(memory), args_(memory), groups_(memory), subcommands_(memory) {}
+
+Command::Command(const Command& other, const allocator_type& memory)
+    : name_(other.name_),
+      about_(other.about_),
+      long_about_(other.long_about_),
+      version_(other.version_),
+      aliases_(other.aliases_, memory),
+      args_(other.args_, memory),
+      groups_(other.groups_, memory),
+      subcommands_(other.subcommands_, memory),
+      hidden_(other.hidden_),
+      arg_required_else_help_(other.arg_required_else_help_),
+      subcommand_required_(other.subcommand_required_) {}
+
+// A container moved into other memory moves its elements one by one, each into that memory.
+Command::Command(Command&& other, const allocator_type& memory)
+    : name_(other.name_),
+      about_(other.about_),
+      long_about_(other.long_about_),
+      version_(other.version_),
+      aliases_(std::move(other.aliases_), memory),
+      args_(std::move(other.args_), memory),
+      groups_(std::move(other.groups_), memory),
+      subcommands_(std::move(other.subcommands_), memory),
+      hidden_(other.hidden_),
+      arg_required_else_help_(other.arg_required_else_help_),
+      subcommand_required_(other.subcommand_required_) {}
 
 Command& Command::hidden_alias(std::string_view alias) {
     aliases_.push_back(alias);
@@ -23,6 +50,13 @@ Command& Command::args(std::initializer_list<Arg> declared) {
     return *this;
 }
 
+Command& Command::args(std::span<const Arg> declared) {
+    args_.insert(args_.end(), declared.begin(), declared.end());
+    return *this;
+}
+
+ArgGroup& Command::add_group(std::string_view id) { return groups_.emplace_back(id); }
+
 Command& Command::group(const ArgGroup& group) {
     groups_.push_back(group);
     return *this;
@@ -33,7 +67,7 @@ Command& Command::subcommand(Command&& child) {
     return *this;
 }
 
-Command& Command::add_subcommand(std::string_view name) { return subcommands_.emplace_back(name, memory()); }
+Command& Command::add_subcommand(std::string_view name) { return subcommands_.emplace_back(name); }
 
 Command& Command::reserve(std::size_t args, std::size_t subcommands) {
     args_.reserve(args);

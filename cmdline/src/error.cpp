@@ -2,6 +2,8 @@
 
 #include <cmdline/parse.hpp>
 
+#include "sgr.hpp"
+
 #include <utility>
 
 namespace cmdline {
@@ -32,8 +34,21 @@ Error& Error::with_usage(std::string usage) {
     return *this;
 }
 
-Error& Error::with_tip(std::string tip) {
+Error& Error::with_tip(std::string tip) { return with_tip(std::move(tip), {}); }
+
+Error& Error::with_tip(std::string tip, std::string suggestion) {
     tips_.push_back(std::move(tip));
+    tip_suggestions_.push_back(std::move(suggestion));
+    return *this;
+}
+
+Error& Error::with_offending(std::string shown) {
+    offending_ = std::move(shown);
+    return *this;
+}
+
+Error& Error::with_help_path(std::span<const std::string_view> path) {
+    help_path_.assign(path.begin(), path.end());
     return *this;
 }
 
@@ -50,21 +65,44 @@ bool is_display(ErrorKind kind) noexcept {
            || kind == ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand;
 }
 
+// Appends `text` with the quoted `word` in it styled (its first or last quoted occurrence).
+void append_marked(std::string& out, std::string_view text, std::string_view word, std::string_view style, bool on,
+                   bool last) {
+    const std::string quoted = "'" + std::string(word) + "'";
+    const std::size_t at = !on || word.empty() ? std::string_view::npos
+                           : last              ? text.rfind(quoted)
+                                               : text.find(quoted);
+    if (at == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += text.substr(0, at + 1);
+    sgr::append_styled(out, word, style, true);
+    out += text.substr(at + 1 + word.size());
+}
+
 }  // namespace
 
-std::string Error::render() const {
+std::string Error::render() const { return render(TextFormat{}); }
+
+std::string Error::render(const TextFormat& format) const {
     if (is_display(kind_)) return message_;
-    std::string out = "error: ";
-    out += message_;
+    const bool on = format.styled;
+    std::string out;
+    sgr::append_styled(out, "error:", sgr::error, on);
+    out += ' ';
+    append_marked(out, message_, offending_, sgr::invalid, on, false);
     out += '\n';
-    for (const std::string& tip : tips_) {
-        out += "\n  tip: ";
-        out += tip;
+    for (std::size_t i = 0; i < tips_.size(); ++i) {
+        out += "\n  ";
+        sgr::append_styled(out, "tip:", sgr::valid, on);
+        out += ' ';
+        append_marked(out, tips_[i], tip_suggestions_[i], sgr::valid, on, true);
         out += '\n';
     }
     if (usage_) {
         out += '\n';
-        out += *usage_;
+        out += sgr::styled_usage(*usage_, on);
         out += "\n\nFor more information, try '--help'.\n";
     }
     return out;

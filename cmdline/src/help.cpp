@@ -1,4 +1,7 @@
 #include <cmdline/parse.hpp>
+#include <cmdline/text_format.hpp>
+
+#include "sgr.hpp"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +11,6 @@ namespace cmdline {
 
 namespace {
 
-constexpr std::size_t wrap_width = 100;
 constexpr std::string_view help_about = "Print help";
 constexpr std::string_view version_about = "Print version";
 constexpr std::string_view help_command_about = "Print this message or the help of the given subcommand(s)";
@@ -28,8 +30,9 @@ void append_positional(std::string& out, const Arg& arg) {
 }
 
 // Appends `text` and then `tag`, wrapped at word boundaries so that no line passes
-// wrap_width where it can be helped; continuation lines start at `column`. The tag is one unit.
-void append_wrapped(std::string& out, std::string_view text, std::string_view tag, std::size_t column) {
+// `wrap_width` where it can be helped; continuation lines start at `column`. The tag is one unit.
+void append_wrapped(std::string& out, std::string_view text, std::string_view tag, std::size_t column,
+                    std::size_t wrap_width) {
     const std::size_t room = wrap_width > column + 20 ? wrap_width - column : 20;
     std::size_t used = 0;
     auto put = [&](std::string_view word) {
@@ -59,19 +62,20 @@ void append_wrapped(std::string& out, std::string_view text, std::string_view ta
     if (!tag.empty()) put(tag);
 }
 
-void append_section(std::string& out, std::string_view title, const std::vector<Row>& rows) {
+void append_section(std::string& out, std::string_view title, const std::vector<Row>& rows,
+                    const TextFormat& format) {
     if (rows.empty()) return;
     std::size_t width = 0;
     for (const Row& row : rows) width = std::max(width, row.left.size());
     out += '\n';
-    out += title;
-    out += ":\n";
+    sgr::append_styled(out, std::string(title) + ":", sgr::heading, format.styled);
+    out += '\n';
     for (const Row& row : rows) {
         out += "  ";
         out += row.left;
         if (!row.right.empty() || !row.tag.empty()) {
             out.append(width - row.left.size() + 2, ' ');
-            append_wrapped(out, row.right, row.tag, 2 + width + 2);
+            append_wrapped(out, row.right, row.tag, 2 + width + 2, format.width);
         }
         out += '\n';
     }
@@ -101,12 +105,16 @@ std::string render_usage(const Command& command, std::span<const std::string_vie
 }
 
 std::string render_help(const Command& command, std::span<const std::string_view> path) {
+    return render_help(command, path, TextFormat{});
+}
+
+std::string render_help(const Command& command, std::span<const std::string_view> path, const TextFormat& format) {
     std::string out;
     if (!command.get_long_about().empty()) {
-        append_wrapped(out, command.get_long_about(), {}, 0);
+        append_wrapped(out, command.get_long_about(), {}, 0, format.width);
         out += "\n\n";
     }
-    out += render_usage(command, path);
+    out += sgr::styled_usage(render_usage(command, path), format.styled);
     out += '\n';
 
     std::vector<Row> rows;
@@ -115,7 +123,7 @@ std::string render_help(const Command& command, std::span<const std::string_view
             if (!child.is_hidden())
                 rows.push_back({std::string(child.name()), std::string(child.get_about()), {}});
         rows.push_back({"help", std::string(help_command_about), {}});
-        append_section(out, "Commands", rows);
+        append_section(out, "Commands", rows, format);
     }
 
     rows.clear();
@@ -127,7 +135,7 @@ std::string render_help(const Command& command, std::span<const std::string_view
         row.tag = default_tag(arg);
         rows.push_back(std::move(row));
     }
-    append_section(out, "Arguments", rows);
+    append_section(out, "Arguments", rows, format);
 
     rows.clear();
     for (const Arg& arg : command.args()) {
@@ -155,7 +163,7 @@ std::string render_help(const Command& command, std::span<const std::string_view
     }
     rows.push_back({"-h, --help", std::string(help_about), {}});
     if (!command.get_version().empty()) rows.push_back({"-V, --version", std::string(version_about), {}});
-    append_section(out, "Options", rows);
+    append_section(out, "Options", rows, format);
     return out;
 }
 

@@ -63,11 +63,13 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
             if (!command.has_positionals()) {
                 Error error =
                     failure(frame, ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
+                error.with_offending(display_word(word));
                 std::vector<std::string_view> visible;
                 for (const Command& child : command.subcommands())
                     if (!child.is_hidden()) visible.push_back(child.name());
                 const std::string_view similar = best_suggestion(word, visible);
-                if (!similar.empty()) error.with_tip("a similar subcommand exists: " + in_quotes(similar));
+                if (!similar.empty())
+                    error.with_tip("a similar subcommand exists: " + in_quotes(similar), display_word(similar));
                 return error;
             }
         }
@@ -106,8 +108,10 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matc
     if (arg == nullptr) {
         Error error =
             failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
+        error.with_offending(display_word(word));
         if (looks_like_option(word) && !after_separator)
-            error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'");
+            error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'",
+                           "-- " + display_word(word));
         return error;
     }
     ++next_;
@@ -123,7 +127,8 @@ std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::str
                            "invalid UTF-8 was detected in the value of " + in_quotes(describe(arg)));
         return failure(frame, ErrorKind::InvalidValue,
                        "invalid value " + in_quotes(word) + " for " + in_quotes(describe(arg)) + ": "
-                           + std::string(problem.reason));
+                           + std::string(problem.reason))
+            .with_offending(display_word(word));
     }
     matches.record(arg.id(), arg.get_value_type(), *value);
     return std::nullopt;

@@ -60,7 +60,7 @@ Error Parser::failure(const Frame& frame, ErrorKind kind, std::string message) c
 
 Error Parser::display(const Frame& frame, ErrorKind kind) const {
     const std::vector<std::string_view> path = path_of(frame);
-    return Error(kind, render_help(*frame.command, path));
+    return std::move(Error(kind, render_help(*frame.command, path)).with_help_path(path));
 }
 
 Error Parser::display_version(const Frame& frame) const {

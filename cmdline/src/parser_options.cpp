@@ -8,12 +8,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cmdline::parsing {
 
 Error Parser::unknown_option(const Frame& frame, std::string_view word, std::string_view name) const {
     Error error = failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
+    error.with_offending(display_word(word));
     std::vector<std::string_view> longs;
     for (const Arg& arg : frame.command->args())
         if (!arg.get_long_name().empty()) longs.push_back(arg.get_long_name());
@@ -21,9 +23,10 @@ Error Parser::unknown_option(const Frame& frame, std::string_view word, std::str
     if (!frame.command->get_version().empty()) longs.push_back("version");
     const std::string_view similar = name.empty() ? std::string_view{} : best_suggestion(name, longs);
     if (!similar.empty())
-        error.with_tip("a similar argument exists: '--" + std::string(similar) + "'");
+        error.with_tip("a similar argument exists: '--" + std::string(similar) + "'", "--" + std::string(similar));
     else
-        error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'");
+        error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'",
+                       "-- " + display_word(word));
     return error;
 }
 
@@ -42,7 +45,8 @@ std::optional<Error> Parser::long_option(const Frame& frame, Matches& matches) {
         if (builtin && attached)
             return failure(frame, ErrorKind::UnexpectedValue,
                            "unexpected value " + in_quotes(*attached) + " for '--" + std::string(name)
-                               + "' found; no more were expected");
+                               + "' found; no more were expected")
+                .with_offending(display_word(*attached));
         if (name == "help") return display(frame, ErrorKind::DisplayHelp);
         if (builtin) return display_version(frame);
         return unknown_option(frame, word, name);
@@ -64,7 +68,8 @@ std::optional<Error> Parser::short_options(const Frame& frame, Matches& matches)
                 --next_;
                 return failure(frame, ErrorKind::UnexpectedValue,
                                "unexpected value " + in_quotes(word.substr(j + 2)) + " for '"
-                                   + (letter == 'h' ? "--help" : "--version") + "' found; no more were expected");
+                                   + (letter == 'h' ? "--help" : "--version") + "' found; no more were expected")
+                    .with_offending(display_word(word.substr(j + 2)));
             }
             if (letter == 'h') return display(frame, ErrorKind::DisplayHelp);
             if (builtin) return display_version(frame);
@@ -78,7 +83,8 @@ std::optional<Error> Parser::short_options(const Frame& frame, Matches& matches)
                 --next_;
                 return failure(frame, ErrorKind::UnexpectedValue,
                                "unexpected value " + in_quotes(rest.substr(1)) + " for "
-                                   + in_quotes(describe(*arg)) + " found; no more were expected");
+                                   + in_quotes(describe(*arg)) + " found; no more were expected")
+                    .with_offending(display_word(rest.substr(1)));
             }
             if (auto error = option_value(frame, *arg, std::nullopt, matches)) return error;
             continue;
@@ -101,7 +107,8 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Arg& arg,
         if (attached)
             return failure(frame, ErrorKind::UnexpectedValue,
                            "unexpected value " + in_quotes(*attached) + " for " + in_quotes(describe(arg))
-                               + " found; no more were expected");
+                               + " found; no more were expected")
+                .with_offending(display_word(*attached));
         matches.record(arg.id(), ValueType::Bool, Matches::Value{{}, 1});
         return std::nullopt;
     }
@@ -129,13 +136,14 @@ Error Parser::help_subcommand(const Frame& frame) {
         const Command* child = target->find_subcommand(word);
         if (child == nullptr) {
             Error error(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
+            error.with_offending(display_word(word));
             error.with_usage(render_usage(*target, path));
             return error;
         }
         target = child;
         path.push_back(child->name());
     }
-    return Error(ErrorKind::DisplayHelp, render_help(*target, path));
+    return std::move(Error(ErrorKind::DisplayHelp, render_help(*target, path)).with_help_path(path));
 }
 
 }  // namespace cmdline::parsing

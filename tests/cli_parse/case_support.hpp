@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace cli_parse {
@@ -26,7 +28,12 @@ struct CaseFailure {
     Where where;
 };
 
-using Argv = std::initializer_list<std::string_view>;
+// A case's argument vector; the skeleton also takes one written in place, as a braced list.
+using Argv = std::span<const std::string_view>;
+using Words = std::initializer_list<std::string_view>;
+
+inline Argv argv_of(Argv argv) { return argv; }
+inline Argv argv_of(Words words) { return {words.begin(), words.size()}; }
 
 [[noreturn]] void fail(std::string message, Where where);
 
@@ -55,6 +62,11 @@ void expect_pattern(Argv argv, std::string_view pattern, Predicate matches, Wher
     if (!matches(command)) fail("assertion failed: command matches " + std::string(pattern), where);
 }
 
+template <class Predicate>
+void expect_pattern(Words words, std::string_view pattern, Predicate matches, Where where) {
+    expect_pattern(argv_of(words), pattern, std::move(matches), where);
+}
+
 void check_flag(bool holds, std::string_view message, Where where);
 
 std::string equality_report(const std::string& left, const std::string& right);
@@ -71,13 +83,16 @@ inline constexpr std::nullopt_t absent = std::nullopt;
 
 // For cases that expect the parse itself to fail: a successful parse fails with `message`.
 void expect_parse_failure(Argv argv, std::string_view message, Where where);
+inline void expect_parse_failure(Words words, std::string_view message, Where where) {
+    expect_parse_failure(argv_of(words), message, where);
+}
 
 }  // namespace cli_parse
 
 #define CLI_PARSE_HERE (::cli_parse::Where{__FILE__, __LINE__})
 #define EXPECT_VARIANT(Variant, wrong_variant, ...) \
-    ::cli_parse::expect_variant<Variant>({__VA_ARGS__}, wrong_variant, CLI_PARSE_HERE)
+    ::cli_parse::expect_variant<Variant>(::cli_parse::argv_of({__VA_ARGS__}), wrong_variant, CLI_PARSE_HERE)
 #define EXPECT_LIVE_VARIANT(Variant, wrong_variant, ...) \
-    ::cli_parse::expect_live_variant<Variant>({__VA_ARGS__}, wrong_variant, CLI_PARSE_HERE)
+    ::cli_parse::expect_live_variant<Variant>(::cli_parse::argv_of({__VA_ARGS__}), wrong_variant, CLI_PARSE_HERE)
 #define CHECK_EQ(actual, ...) ::cli_parse::check_eq(actual, __VA_ARGS__, CLI_PARSE_HERE)
 #define CHECK_FLAG(holds, message) ::cli_parse::check_flag(holds, message, CLI_PARSE_HERE)

@@ -13,25 +13,30 @@ namespace {
 using kiv::Commands;
 using kiv::LiveCommands;
 
-// Defines a case and records the line on which its name stands.
-#define CLI_PARSE_CASE(name)              \
-    constexpr int name##_line = __LINE__; \
-    void name()
+// Defines a case with its argument vector, and records the line on which its name stands. The
+// body sees the vector as `argv`; the vector is the one the fuzzer, the benchmarks and the
+// concurrency test read too, through the case list.
+#define CLI_PARSE_CASE(name, ...)                             \
+    constexpr int name##_line = __LINE__;                     \
+    constexpr std::string_view name##_argv[] = {__VA_ARGS__}; \
+    void name##_checks(Argv argv);                            \
+    void name() { name##_checks(name##_argv); }               \
+    void name##_checks(Argv argv)
 
-CLI_PARSE_CASE(parse_setup) {
-    const auto command = EXPECT_VARIANT(Commands::Setup, "expected Setup, got ", "kiv", "setup", "testid");
+CLI_PARSE_CASE(parse_setup, "kiv", "setup", "testid") {
+    const auto command = EXPECT_VARIANT(Commands::Setup, "expected Setup, got ", argv);
     CHECK_EQ(command.id, "testid");
     CHECK_EQ(command.mode, "listen");
 }
 
-CLI_PARSE_CASE(parse_setup_with_mode) {
-    const auto command = EXPECT_VARIANT(Commands::Setup, "expected Setup, got ", "kiv", "setup", "testid", "wait");
+CLI_PARSE_CASE(parse_setup_with_mode, "kiv", "setup", "testid", "wait") {
+    const auto command = EXPECT_VARIANT(Commands::Setup, "expected Setup, got ", argv);
     CHECK_EQ(command.id, "testid");
     CHECK_EQ(command.mode, "wait");
 }
 
-CLI_PARSE_CASE(parse_poll_minimal) {
-    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", "kiv", "poll", "myid");
+CLI_PARSE_CASE(parse_poll_minimal, "kiv", "poll", "myid") {
+    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", argv);
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.mode, "listen");
     CHECK_FLAG(!command.setup, "assertion failed: !setup");
@@ -40,9 +45,8 @@ CLI_PARSE_CASE(parse_poll_minimal) {
     CHECK_EQ(command.timeout, 500u);
 }
 
-CLI_PARSE_CASE(parse_poll_all_flags) {
-    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", "kiv", "poll", "myid", "listen",
-                                        "--setup", "--live", "--psyche");
+CLI_PARSE_CASE(parse_poll_all_flags, "kiv", "poll", "myid", "listen", "--setup", "--live", "--psyche") {
+    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", argv);
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.mode, "listen");
     CHECK_FLAG(command.setup, "assertion failed: setup");
@@ -51,95 +55,89 @@ CLI_PARSE_CASE(parse_poll_all_flags) {
     CHECK_EQ(command.timeout, 500u);
 }
 
-CLI_PARSE_CASE(parse_poll_session_id) {
-    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", "kiv", "poll", "myid",
-                                        "--session-id", "abc-123-uuid");
+CLI_PARSE_CASE(parse_poll_session_id, "kiv", "poll", "myid", "--session-id", "abc-123-uuid") {
+    const auto command = EXPECT_VARIANT(Commands::Poll, "expected Poll, got ", argv);
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.session_id, present("abc-123-uuid"));
 }
 
-CLI_PARSE_CASE(parse_doctor) {
-    const auto command = EXPECT_VARIANT(Commands::Doctor, "expected Doctor, got ", "kiv", "doctor");
+CLI_PARSE_CASE(parse_doctor, "kiv", "doctor") {
+    const auto command = EXPECT_VARIANT(Commands::Doctor, "expected Doctor, got ", argv);
     CHECK_FLAG(!command.fix, "assertion failed: !fix");
 }
 
-CLI_PARSE_CASE(parse_doctor_fix) {
-    const auto command = EXPECT_VARIANT(Commands::Doctor, "expected Doctor, got ", "kiv", "doctor", "--fix");
+CLI_PARSE_CASE(parse_doctor_fix, "kiv", "doctor", "--fix") {
+    const auto command = EXPECT_VARIANT(Commands::Doctor, "expected Doctor, got ", argv);
     CHECK_FLAG(command.fix, "assertion failed: fix");
 }
 
-CLI_PARSE_CASE(parse_send) {
-    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send, got ", "kiv", "send", "target", "from");
+CLI_PARSE_CASE(parse_send, "kiv", "send", "target", "from") {
+    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send, got ", argv);
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, present("from"));
     CHECK_EQ(command.reply_to, absent);
     CHECK_FLAG(!command.deferred, "assertion failed: !deferred");
 }
 
-CLI_PARSE_CASE(parse_send_without_from) {
-    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send, got ", "kiv", "send", "target");
+CLI_PARSE_CASE(parse_send_without_from, "kiv", "send", "target") {
+    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send, got ", argv);
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, absent);
     CHECK_EQ(command.reply_to, absent);
     CHECK_FLAG(!command.deferred, "assertion failed: !deferred");
 }
 
-CLI_PARSE_CASE(parse_send_with_reply_to) {
-    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send with --reply-to, got ", "kiv", "send",
-                                        "target", "--reply-to", "myid");
+CLI_PARSE_CASE(parse_send_with_reply_to, "kiv", "send", "target", "--reply-to", "myid") {
+    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send with --reply-to, got ", argv);
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, absent);
     CHECK_EQ(command.reply_to, present("myid"));
     CHECK_FLAG(!command.deferred, "assertion failed: !deferred");
 }
 
-CLI_PARSE_CASE(parse_send_deferred) {
-    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send with --deferred, got ", "kiv", "send",
-                                        "target", "from", "--deferred");
+CLI_PARSE_CASE(parse_send_deferred, "kiv", "send", "target", "from", "--deferred") {
+    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send with --deferred, got ", argv);
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, present("from"));
     CHECK_EQ(command.reply_to, absent);
     CHECK_FLAG(command.deferred, "assertion failed: deferred");
 }
 
-CLI_PARSE_CASE(parse_deliver_alias) {
-    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send (via deliver alias), got ", "kiv",
-                                        "deliver", "target", "from");
+CLI_PARSE_CASE(parse_deliver_alias, "kiv", "deliver", "target", "from") {
+    const auto command = EXPECT_VARIANT(Commands::Send, "expected Send (via deliver alias), got ", argv);
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, present("from"));
     CHECK_EQ(command.reply_to, absent);
     CHECK_FLAG(!command.deferred, "assertion failed: !deferred");
 }
 
-CLI_PARSE_CASE(parse_ring) {
-    const auto command = EXPECT_VARIANT(Commands::Ring, "expected Ring, got ", "kiv", "ring", "target", "from");
+CLI_PARSE_CASE(parse_ring, "kiv", "ring", "target", "from") {
+    const auto command = EXPECT_VARIANT(Commands::Ring, "expected Ring, got ", argv);
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, present("from"));
 }
 
-CLI_PARSE_CASE(parse_ring_without_from) {
-    const auto command = EXPECT_VARIANT(Commands::Ring, "expected Ring, got ", "kiv", "ring", "target");
+CLI_PARSE_CASE(parse_ring_without_from, "kiv", "ring", "target") {
+    const auto command = EXPECT_VARIANT(Commands::Ring, "expected Ring, got ", argv);
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, absent);
 }
 
-CLI_PARSE_CASE(parse_ask_alias) {
-    const auto command =
-        EXPECT_VARIANT(Commands::Ring, "expected Ring (via ask alias), got ", "kiv", "ask", "target", "from");
+CLI_PARSE_CASE(parse_ask_alias, "kiv", "ask", "target", "from") {
+    const auto command = EXPECT_VARIANT(Commands::Ring, "expected Ring (via ask alias), got ", argv);
     CHECK_EQ(command.target, "target");
     CHECK_EQ(command.from, present("from"));
 }
 
-CLI_PARSE_CASE(parse_reply_deprecated) {
-    const auto command =
-        EXPECT_VARIANT(Commands::Reply, "expected Reply (deprecated), got ", "kiv", "reply", "sender", "myid");
+CLI_PARSE_CASE(parse_reply_deprecated, "kiv", "reply", "sender", "myid") {
+    const auto command = EXPECT_VARIANT(Commands::Reply, "expected Reply (deprecated), got ", argv);
     CHECK_EQ(command.sender, "sender");
     CHECK_EQ(command.my_id, present("myid"));
 }
 
-CLI_PARSE_CASE(parse_list) {
+CLI_PARSE_CASE(parse_list, "kiv", "list") {
     ::cli_parse::expect_pattern(
-        {"kiv", "list"}, "Commands::List { online: false }",
+        argv, "Commands::List { online: false }",
         [](const Commands& command) {
             const auto* list = std::get_if<Commands::List>(&command);
             return list != nullptr && !list->online;
@@ -147,168 +145,152 @@ CLI_PARSE_CASE(parse_list) {
         CLI_PARSE_HERE);
 }
 
-CLI_PARSE_CASE(parse_stop_id) {
-    const auto command = EXPECT_VARIANT(Commands::Stop, "expected Stop, got ", "kiv", "stop", "myid");
+CLI_PARSE_CASE(parse_stop_id, "kiv", "stop", "myid") {
+    const auto command = EXPECT_VARIANT(Commands::Stop, "expected Stop, got ", argv);
     CHECK_EQ(command.id, present("myid"));
     CHECK_FLAG(!command.all, "assertion failed: !all");
 }
 
-CLI_PARSE_CASE(parse_stop_all) {
-    const auto command = EXPECT_VARIANT(Commands::Stop, "expected Stop, got ", "kiv", "stop", "--all");
+CLI_PARSE_CASE(parse_stop_all, "kiv", "stop", "--all") {
+    const auto command = EXPECT_VARIANT(Commands::Stop, "expected Stop, got ", argv);
     CHECK_EQ(command.id, absent);
     CHECK_FLAG(command.all, "assertion failed: all");
 }
 
-CLI_PARSE_CASE(parse_cleanup_session) {
-    const auto command =
-        EXPECT_VARIANT(Commands::CleanupSession, "expected CleanupSession, got ", "kiv", "cleanup-session");
+CLI_PARSE_CASE(parse_cleanup_session, "kiv", "cleanup-session") {
+    const auto command = EXPECT_VARIANT(Commands::CleanupSession, "expected CleanupSession, got ", argv);
     CHECK_EQ(command.session_id, absent);
 }
 
-CLI_PARSE_CASE(parse_cleanup_session_with_id) {
-    const auto command = EXPECT_VARIANT(Commands::CleanupSession, "expected CleanupSession, got ", "kiv",
-                                        "cleanup-session", "sess123");
+CLI_PARSE_CASE(parse_cleanup_session_with_id, "kiv", "cleanup-session", "sess123") {
+    const auto command = EXPECT_VARIANT(Commands::CleanupSession, "expected CleanupSession, got ", argv);
     CHECK_EQ(command.session_id, present("sess123"));
 }
 
-CLI_PARSE_CASE(parse_zft_setup) {
+CLI_PARSE_CASE(parse_zft_setup, "kiv", "zft-setup") {
     ::cli_parse::expect_pattern(
-        {"kiv", "zft-setup"}, "Commands::ZftSetup",
+        argv, "Commands::ZftSetup",
         [](const Commands& command) { return std::holds_alternative<Commands::ZftSetup>(command); },
         CLI_PARSE_HERE);
 }
 
-CLI_PARSE_CASE(parse_reboot) {
-    const auto command = EXPECT_VARIANT(Commands::Reboot, "expected Reboot, got ", "kiv", "reboot", "myid");
+CLI_PARSE_CASE(parse_reboot, "kiv", "reboot", "myid") {
+    const auto command = EXPECT_VARIANT(Commands::Reboot, "expected Reboot, got ", argv);
     CHECK_EQ(command.id, present("myid"));
 }
 
-CLI_PARSE_CASE(parse_reboot_without_id) {
-    const auto command = EXPECT_VARIANT(Commands::Reboot, "expected Reboot, got ", "kiv", "reboot");
+CLI_PARSE_CASE(parse_reboot_without_id, "kiv", "reboot") {
+    const auto command = EXPECT_VARIANT(Commands::Reboot, "expected Reboot, got ", argv);
     CHECK_EQ(command.id, absent);
 }
 
-CLI_PARSE_CASE(parse_stash) {
-    const auto command = EXPECT_VARIANT(Commands::Stash, "expected Stash, got ", "kiv", "stash", "myid");
+CLI_PARSE_CASE(parse_stash, "kiv", "stash", "myid") {
+    const auto command = EXPECT_VARIANT(Commands::Stash, "expected Stash, got ", argv);
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.has_psyche, absent);
 }
 
-CLI_PARSE_CASE(parse_stash_with_psyche) {
-    const auto command =
-        EXPECT_VARIANT(Commands::Stash, "expected Stash, got ", "kiv", "stash", "myid", "has_psyche");
+CLI_PARSE_CASE(parse_stash_with_psyche, "kiv", "stash", "myid", "has_psyche") {
+    const auto command = EXPECT_VARIANT(Commands::Stash, "expected Stash, got ", argv);
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.has_psyche, present("has_psyche"));
 }
 
-CLI_PARSE_CASE(parse_session_resume) {
+CLI_PARSE_CASE(parse_session_resume, "kiv", "session-resume") {
     ::cli_parse::expect_pattern(
-        {"kiv", "session-resume"}, "Commands::SessionResume",
+        argv, "Commands::SessionResume",
         [](const Commands& command) { return std::holds_alternative<Commands::SessionResume>(command); },
         CLI_PARSE_HERE);
 }
 
-CLI_PARSE_CASE(parse_live_start) {
-    const auto command =
-        EXPECT_LIVE_VARIANT(LiveCommands::Start, "expected Live Start, got ", "kiv", "live", "start", "waffle");
+CLI_PARSE_CASE(parse_live_start, "kiv", "live", "start", "waffle") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Start, "expected Live Start, got ", argv);
     CHECK_EQ(command.id, "waffle");
     CHECK_EQ(command.period, absent);
 }
 
-CLI_PARSE_CASE(parse_live_start_period) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Start, "expected Live Start, got ", "kiv", "live",
-                                             "start", "waffle", "--period", "600");
+CLI_PARSE_CASE(parse_live_start_period, "kiv", "live", "start", "waffle", "--period", "600") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Start, "expected Live Start, got ", argv);
     CHECK_EQ(command.id, "waffle");
     CHECK_EQ(command.period, present(600));
 }
 
-CLI_PARSE_CASE(parse_live_stop) {
-    const auto command =
-        EXPECT_LIVE_VARIANT(LiveCommands::Stop, "expected Live Stop, got ", "kiv", "live", "stop", "myid");
+CLI_PARSE_CASE(parse_live_stop, "kiv", "live", "stop", "myid") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Stop, "expected Live Stop, got ", argv);
     CHECK_EQ(command.id, present("myid"));
     CHECK_FLAG(!command.all, "assertion failed: !all");
 }
 
-CLI_PARSE_CASE(parse_live_stop_all) {
-    const auto command =
-        EXPECT_LIVE_VARIANT(LiveCommands::Stop, "expected Live Stop, got ", "kiv", "live", "stop", "--all");
+CLI_PARSE_CASE(parse_live_stop_all, "kiv", "live", "stop", "--all") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Stop, "expected Live Stop, got ", argv);
     CHECK_EQ(command.id, absent);
     CHECK_FLAG(command.all, "assertion failed: all");
 }
 
-CLI_PARSE_CASE(parse_live_list) {
-    EXPECT_LIVE_VARIANT(LiveCommands::List, "expected Live List, got ", "kiv", "live", "list");
+CLI_PARSE_CASE(parse_live_list, "kiv", "live", "list") {
+    EXPECT_LIVE_VARIANT(LiveCommands::List, "expected Live List, got ", argv);
 }
 
-CLI_PARSE_CASE(parse_live_commune) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Commune, "expected Live Commune, got ", "kiv", "live",
-                                             "commune", "selfid");
+CLI_PARSE_CASE(parse_live_commune, "kiv", "live", "commune", "selfid") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Commune, "expected Live Commune, got ", argv);
     CHECK_EQ(command.self_id, present("selfid"));
 }
 
-CLI_PARSE_CASE(parse_live_commune_no_id) {
-    const auto command =
-        EXPECT_LIVE_VARIANT(LiveCommands::Commune, "expected Live Commune, got ", "kiv", "live", "commune");
+CLI_PARSE_CASE(parse_live_commune_no_id, "kiv", "live", "commune") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Commune, "expected Live Commune, got ", argv);
     CHECK_EQ(command.self_id, absent);
 }
 
-CLI_PARSE_CASE(parse_live_amend_signoff) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::AmendSignoff, "expected Live AmendSignoff, got ", "kiv",
-                                             "live", "amend-signoff", "vorsel", "extra", "work", "done");
+CLI_PARSE_CASE(parse_live_amend_signoff, "kiv", "live", "amend-signoff", "vorsel", "extra", "work", "done") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::AmendSignoff, "expected Live AmendSignoff, got ", argv);
     CHECK_EQ(command.self_id, "vorsel");
     CHECK_EQ(command.message, {"extra", "work", "done"});
 }
 
-CLI_PARSE_CASE(parse_live_pulse_wait) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::PulseWait, "expected Live PulseWait, got ", "kiv",
-                                             "live", "pulse-wait", "120");
+CLI_PARSE_CASE(parse_live_pulse_wait, "kiv", "live", "pulse-wait", "120") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::PulseWait, "expected Live PulseWait, got ", argv);
     CHECK_EQ(command.seconds, 120u);
 }
 
-CLI_PARSE_CASE(parse_live_list_psyches) {
-    EXPECT_LIVE_VARIANT(LiveCommands::ListPsyches, "expected Live ListPsyches, got ", "kiv", "live",
-                        "list-psyches");
+CLI_PARSE_CASE(parse_live_list_psyches, "kiv", "live", "list-psyches") {
+    EXPECT_LIVE_VARIANT(LiveCommands::ListPsyches, "expected Live ListPsyches, got ", argv);
 }
 
-CLI_PARSE_CASE(parse_live_context_save) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::ContextSave, "expected Live ContextSave, got ", "kiv",
-                                             "live", "context-save", "selfid", "summary", "text");
+CLI_PARSE_CASE(parse_live_context_save, "kiv", "live", "context-save", "selfid", "summary", "text") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::ContextSave, "expected Live ContextSave, got ", argv);
     CHECK_EQ(command.self_id, "selfid");
     CHECK_EQ(command.summary, {"summary", "text"});
 }
 
-CLI_PARSE_CASE(parse_live_psyche_download) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::PsycheDownload, "expected Live PsycheDownload, got ",
-                                             "kiv", "live", "psyche-download", "selfid");
-    CHECK_EQ(command.self_id, present("selfid"));
-}
-
-CLI_PARSE_CASE(parse_live_clear_psyche) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::ClearPsyche, "expected Live ClearPsyche, got ", "kiv",
-                                             "live", "clear-psyche", "selfid");
-    CHECK_EQ(command.self_id, present("selfid"));
-}
-
-CLI_PARSE_CASE(parse_live_revive) {
+CLI_PARSE_CASE(parse_live_psyche_download, "kiv", "live", "psyche-download", "selfid") {
     const auto command =
-        EXPECT_LIVE_VARIANT(LiveCommands::Revive, "expected Live Revive, got ", "kiv", "live", "revive", "myid");
+        EXPECT_LIVE_VARIANT(LiveCommands::PsycheDownload, "expected Live PsycheDownload, got ", argv);
+    CHECK_EQ(command.self_id, present("selfid"));
+}
+
+CLI_PARSE_CASE(parse_live_clear_psyche, "kiv", "live", "clear-psyche", "selfid") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::ClearPsyche, "expected Live ClearPsyche, got ", argv);
+    CHECK_EQ(command.self_id, present("selfid"));
+}
+
+CLI_PARSE_CASE(parse_live_revive, "kiv", "live", "revive", "myid") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Revive, "expected Live Revive, got ", argv);
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.period, absent);
 }
 
-CLI_PARSE_CASE(parse_live_revive_period) {
-    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Revive, "expected Live Revive, got ", "kiv", "live",
-                                             "revive", "myid", "--period", "300");
+CLI_PARSE_CASE(parse_live_revive_period, "kiv", "live", "revive", "myid", "--period", "300") {
+    const auto command = EXPECT_LIVE_VARIANT(LiveCommands::Revive, "expected Live Revive, got ", argv);
     CHECK_EQ(command.id, "myid");
     CHECK_EQ(command.period, present(300));
 }
 
-CLI_PARSE_CASE(reject_unknown_subcommand) {
-    expect_parse_failure({"kiv", "foobar"}, "unknown subcommand 'foobar' should fail to parse", CLI_PARSE_HERE);
+CLI_PARSE_CASE(reject_unknown_subcommand, "kiv", "foobar") {
+    expect_parse_failure(argv, "unknown subcommand 'foobar' should fail to parse", CLI_PARSE_HERE);
 }
 
 #define CLI_PARSE_ENTRY(name) \
-    CaseDescriptor { #name, __FILE__, name##_line, &name }
+    CaseDescriptor { #name, __FILE__, name##_line, &name, name##_argv }
 
 // In ascending byte order of name; the harness lists and runs them in this order.
 constexpr std::array suite_cases = {

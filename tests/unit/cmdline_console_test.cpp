@@ -78,11 +78,13 @@ TEST(ConsoleText, EveryCharacterComesBackFromItsUnits) {
     std::size_t pos = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (is_skipped(c)) continue;
-        const unicode::DecodedUnit decoded =
-            pos < units.size() ? unicode::decode_utf16(std::u16string_view(units), pos) : unicode::DecodedUnit{0, 0};
+        const unicode::DecodedUnit decoded = pos < units.size()
+                                                 ? unicode::decode_utf16(std::u16string_view(units), pos)
+                                                 : unicode::DecodedUnit{0, 0};
         if (decoded.code_point != c || decoded.length != (c < 0x10000 ? 1u : 2u))
             FAIL() << "U+" << std::hex << static_cast<unsigned>(c) << " comes back as U+"
-                   << static_cast<unsigned>(decoded.code_point) << " in " << std::dec << decoded.length << " units";
+                   << static_cast<unsigned>(decoded.code_point) << " in " << std::dec << decoded.length
+                   << " units";
         pos += decoded.length;
     }
     EXPECT_EQ(pos, units.size());
@@ -94,8 +96,14 @@ TEST(ConsoleText, NoUnpairedSurrogateFromAnyBytes) {
     for (unsigned lead : {0xedu, 0xf0u, 0xf4u, 0xc2u, 0x80u})
         for (unsigned second = 0; second < 0x100; ++second)
             for (unsigned third = 0x70; third < 0xc8; ++third) {
-                const std::string text = {'x', static_cast<char>(lead), static_cast<char>(second),
-                                          static_cast<char>(third), '\xf0', '\x9f', '\x98', '\x80'};
+                const std::string text = {'x',
+                                          static_cast<char>(lead),
+                                          static_cast<char>(second),
+                                          static_cast<char>(third),
+                                          '\xf0',
+                                          '\x9f',
+                                          '\x98',
+                                          '\x80'};
                 const std::u16string units = cmdline::console_units(text);
                 for (std::size_t i = 0; i < units.size();) {
                     const unicode::DecodedUnit decoded = unicode::decode_utf16(std::u16string_view(units), i);
@@ -133,8 +141,8 @@ TEST(ConsoleText, AppendUtf16) {
         char32_t code_point;
         std::u16string_view units;
     } rows[] = {
-        {0, u"\0"sv},          {0xD7FF, u"\xd7ff"},         {0xE000, u"\xe000"},
-        {0xFFFF, u"\xffff"},   {0x10000, u"\xd800\xdc00"},  {0x10FFFF, u"\xdbff\xdfff"},
+        {0, u"\0"sv},          {0xD7FF, u"\xd7ff"},        {0xE000, u"\xe000"},
+        {0xFFFF, u"\xffff"},   {0x10000, u"\xd800\xdc00"}, {0x10FFFF, u"\xdbff\xdfff"},
         {0xD800, u"\xfffd"},   {0xDFFF, u"\xfffd"},  // a surrogate on its own would not pair
         {0x110000, u"\xfffd"},
     };

@@ -45,8 +45,8 @@ std::vector<std::string_view> with_program(const std::vector<std::string_view>& 
 
 std::vector<Job> all_jobs() {
     std::vector<Job> jobs;
-    for (const kiv_vectors::SuiteVector& vector : kiv_vectors::suite_vectors)
-        jobs.push_back({with_program(vector.words), {}});
+    for (const cli_parse::CaseDescriptor& descriptor : cli_parse::suite())
+        jobs.push_back({{descriptor.argv.begin(), descriptor.argv.end()}, {}});
     for (const kiv_vectors::HostileRow& row : kiv_vectors::hostile_rows)
         jobs.push_back({with_program(row.words), {}});
     for (Job& job : jobs) job.expected = outcome(kiv::Cli::try_parse_args(job.argv));
@@ -107,18 +107,9 @@ void expect_no_complaints(const std::vector<std::vector<std::string>>& complaint
     }
 }
 
-TEST(Concurrency, VectorTableHoldsTheSuitesCases) {
-    std::vector<std::string_view> table;
-    for (const kiv_vectors::SuiteVector& vector : kiv_vectors::suite_vectors) table.push_back(vector.name);
-    std::ranges::sort(table);
-    std::vector<std::string_view> suite;
-    for (const cli_parse::CaseDescriptor& descriptor : cli_parse::suite()) suite.push_back(descriptor.name);
-    EXPECT_EQ(table, suite);
-}
-
 TEST(Concurrency, EveryThreadGetsTheSingleThreadedResult) {
     const std::vector<Job> jobs = all_jobs();
-    ASSERT_GT(jobs.size(), kiv_vectors::suite_vectors.size());
+    ASSERT_GT(jobs.size(), cli_parse::suite().size());
     const auto complaints = run_threads([&](std::size_t thread, std::vector<std::string>& out) {
         for (std::size_t round = 0; round < iterations; ++round) {
             // Each thread starts at another place in the list, so that different vectors and

@@ -5,6 +5,8 @@
 #include <kiv/command_tree.hpp>
 #include <kiv/render.hpp>
 
+#include "parse_with_tree.hpp"
+
 #include <cmdline/parse.hpp>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,20 @@ TEST(Extraction, MissingArgumentFailsWithItsIdentifier) {
     ASSERT_FALSE(cli.has_value());
     EXPECT_EQ(cli.error().kind(), ErrorKind::MissingRequiredArgument);
     EXPECT_EQ(cli.error().message(), "the following required argument was not provided: mode");
+}
+
+// The parse entry completes an extraction failure against the tree it parsed with: the usage
+// line is that tree's, not one of a second tree built for the purpose.
+TEST(Extraction, FailureIsCompletedAgainstTheTreeItParsedWith) {
+    Command tree("probe");  // kiv's own tree would name "kiv" in the usage line
+    Command setup("setup");
+    setup.arg(Arg("other"));
+    tree.subcommand(std::move(setup));
+    const std::string_view argv[] = {"kiv", "setup"};
+    const kiv::Result<kiv::Cli> cli = kiv::parse_with_tree(tree, argv);
+    ASSERT_FALSE(cli.has_value());
+    EXPECT_EQ(cli.error().message(), "the following required argument was not provided: id");
+    EXPECT_EQ(cli.error().usage(), std::optional<std::string>("Usage: probe [COMMAND]"));
 }
 
 TEST(Extraction, SubcommandMissingOrUnknown) {

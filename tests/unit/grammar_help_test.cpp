@@ -3,6 +3,7 @@
 
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
+#include <kiv/version.hpp>
 
 #include <cmdline/error.hpp>
 
@@ -170,9 +171,9 @@ TEST(GrammarHelp, EveryWayOfAskingShowsTheWholeHelpText) {
 TEST(GrammarHelp, VersionOnlyOnTheRoot) {
     const cmdline::Error version = failure_of({"kiv", "--version"});
     EXPECT_EQ(cmdline::to_string(version.kind()), cmdline::to_string(ErrorKind::DisplayVersion));
-    EXPECT_EQ(version.render(), "kiv 1.9.1\n");
+    EXPECT_EQ(version.render(), "kiv " + std::string(kiv::version) + "\n");
     EXPECT_EQ(version.exit_code(), 0);
-    EXPECT_EQ(failure_of({"kiv", "-V"}).render(), "kiv 1.9.1\n");
+    EXPECT_EQ(failure_of({"kiv", "-V"}).render(), "kiv " + std::string(kiv::version) + "\n");
     EXPECT_EQ(failure_of({"kiv", "poll", "myid", "--version"}).kind(), ErrorKind::UnknownArgument);
 }
 

@@ -1,182 +1,32 @@
-// The command tree against the model: every command of build_command() must be the variant
-// at the same position of Commands (or LiveCommands), with one argument per field, in field
-// order, of a kind that extraction can take as the field's type. A mismatch here is a command
-// that parses and then fails extraction, or a field that is never filled.
+// The command tree that the declarations give: the settings of the root and of "live", hidden
+// commands, aliases and the one short option, the groups the naming scheme derives, the set of
+// top-level names, and what the compiler refuses to declare.
 
 #include <kiv/command_tree.hpp>
+#include <kiv/declaration.hpp>
 #include <kiv/model.hpp>
+#include <kiv/version.hpp>
 
 #include <cmdline/arg.hpp>
 #include <cmdline/command.hpp>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <utility>
-#include <variant>
 #include <vector>
 
 namespace {
 
-using cmdline::ValueType;
-
-// What the argument behind a field of type T must look like.
-struct Shape {
-    ValueType type;
-    bool flag = false;      // an option without value
-    bool optional = false;  // may be absent without a default
-    bool list = false;      // the trailing positional
-};
-
-template <class T> constexpr Shape shape_of() {
-    if constexpr (std::is_same_v<T, std::string>)
-        return {ValueType::Text};
-    else if constexpr (std::is_same_v<T, std::optional<std::string>>)
-        return {ValueType::Text, false, true};
-    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
-        return {ValueType::Text, false, true, true};
-    else if constexpr (std::is_same_v<T, bool>)
-        return {ValueType::Bool, true, true};
-    else if constexpr (std::is_same_v<T, std::uint64_t>)
-        return {ValueType::U64};
-    else if constexpr (std::is_same_v<T, std::optional<std::uint64_t>>)
-        return {ValueType::U64, false, true};
-    else if constexpr (std::is_same_v<T, std::uint32_t>)
-        return {ValueType::U32};
-    else if constexpr (std::is_same_v<T, std::optional<std::filesystem::path>>)
-        return {ValueType::Path, false, true};
-    else
-        static_assert(sizeof(T) == 0, "a field type the grammar cannot fill");
-}
-
-// A variant as plain data: the templates below only describe, and every check runs on the
-// description, once, instead of once per variant type.
-struct FieldModel {
-    std::string_view name;
-    Shape shape;
-};
-
-struct VariantModel {
-    std::string_view variant_name;
-    std::string_view command_name;
-    bool holds_live_command = false;  // "live": its one field is the chosen live command
-    std::vector<FieldModel> fields;
-};
-
-template <class Variant> VariantModel model_of() {
-    VariantModel model{Variant::variant_name, Variant::command_name, false, {}};
-    Variant::fields([&](const auto& field) {
-        using T = typename std::remove_cvref_t<decltype(field)>::type;
-        if constexpr (std::is_same_v<T, kiv::LiveCommands>)
-            model.holds_live_command = true;
-        else
-            model.fields.push_back({field.name, shape_of<T>()});
-        return true;
-    });
-    return model;
-}
-
-template <class Set, std::size_t... I> std::vector<VariantModel> models_of(std::index_sequence<I...>) {
-    return {model_of<std::variant_alternative_t<I, typename Set::variant>>()...};
-}
-
-template <class Set> std::vector<VariantModel> models_of() {
-    return models_of<Set>(std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
-}
-
-std::vector<std::string_view> command_names(const std::vector<VariantModel>& models) {
-    std::vector<std::string_view> names;
-    for (const VariantModel& model : models) names.push_back(model.command_name);
-    return names;
-}
-
-std::string upper(std::string_view id) {
-    std::string out(id);
-    std::ranges::transform(out, out.begin(),
-                           [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
-    return out;
-}
-
-std::string hyphenated(std::string_view id) {
-    std::string out(id);
-    std::ranges::replace(out, '_', '-');
-    return out;
-}
-
-void check_argument(const cmdline::Arg& arg, const FieldModel& field, bool last) {
-    SCOPED_TRACE(std::string("argument ") + std::string(field.name));
-    const Shape& shape = field.shape;
-    EXPECT_EQ(arg.id(), field.name);
-    EXPECT_EQ(cmdline::to_string(arg.get_value_type()), cmdline::to_string(shape.type));
-    EXPECT_EQ(arg.get_value_name(), upper(field.name));
-    EXPECT_EQ(arg.is_flag(), shape.flag);
-    EXPECT_EQ(arg.is_trailing(), shape.list);
-    if (shape.list) {
-        EXPECT_TRUE(arg.is_positional());
-        EXPECT_TRUE(last) << "a trailing list must be the last argument";
-    }
-    if (shape.flag) {
-        EXPECT_FALSE(arg.is_positional());
-    }
-    if (!arg.get_long_name().empty()) {
-        EXPECT_EQ(arg.get_long_name(), hyphenated(field.name));
-    }
-    if (shape.optional) {
-        EXPECT_FALSE(arg.is_required());
-        EXPECT_FALSE(arg.has_default()) << "an optional field would never be empty";
-    } else {
-        EXPECT_TRUE(arg.is_required() || arg.has_default()) << "a plain field needs a value on every parse";
-    }
-}
-
-// The arguments and the group of a command against its variant's fields.
-void check_arguments(const cmdline::Command& command, const VariantModel& model) {
-    std::vector<std::string_view> names;
-    for (const FieldModel& field : model.fields) names.push_back(field.name);
-
-    std::vector<std::string_view> arg_ids;
-    for (const cmdline::Arg& arg : command.args()) arg_ids.push_back(arg.id());
-    EXPECT_EQ(arg_ids, names);
-
-    if (names.empty()) {
-        EXPECT_TRUE(command.groups().empty()) << "a command without arguments declares no group";
-        return;
-    }
-    ASSERT_EQ(command.groups().size(), 1u);
-    const cmdline::ArgGroup& group = command.groups().front();
-    EXPECT_EQ(group.id(), model.variant_name);
-    EXPECT_EQ(std::vector<std::string_view>(group.members().begin(), group.members().end()), names);
-    EXPECT_TRUE(group.is_multiple());
-    EXPECT_FALSE(group.is_required());
-
-    if (arg_ids != names) return;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        check_argument(command.args()[i], model.fields[i], i + 1 == names.size());
-}
-
-void check_command(const cmdline::Command& command, const VariantModel& model) {
-    SCOPED_TRACE(std::string("command ") + std::string(model.command_name));
-    EXPECT_EQ(command.name(), model.command_name);
-    if (model.holds_live_command) {
-        // "live" carries its subcommand, not arguments: no arguments, a group with no members.
-        EXPECT_EQ(model.variant_name, "Live");
-        EXPECT_TRUE(model.fields.empty());
-        EXPECT_TRUE(command.args().empty());
-        ASSERT_EQ(command.groups().size(), 1u);
-        EXPECT_EQ(command.groups().front().id(), "Live");
-        EXPECT_TRUE(command.groups().front().members().empty());
-    } else {
-        check_arguments(command, model);
-    }
+const cmdline::Command& live_of(const cmdline::Command& root) {
+    const cmdline::Command* live = root.find_subcommand("live");
+    if (live == nullptr) throw std::logic_error("no live command");
+    return *live;
 }
 
 std::vector<std::string_view> subcommand_names(const cmdline::Command& command) {
@@ -185,38 +35,11 @@ std::vector<std::string_view> subcommand_names(const cmdline::Command& command) 
     return names;
 }
 
-void check_commands(const cmdline::Command& parent, const std::vector<VariantModel>& models) {
-    ASSERT_EQ(subcommand_names(parent), command_names(models));
-    for (std::size_t i = 0; i < models.size(); ++i) check_command(parent.subcommands()[i], models[i]);
-}
-
-const cmdline::Command& live_of(const cmdline::Command& root) {
-    const cmdline::Command* live = root.find_subcommand("live");
-    if (live == nullptr) throw std::logic_error("no live command");
-    return *live;
-}
-
-TEST(GrammarModel, TopLevelCommandsFollowTheModel) {
-    const cmdline::Command root = kiv::build_command();
-    const std::vector<VariantModel> models = models_of<kiv::Commands>();
-    ASSERT_EQ(models.size(), 28u);
-    check_commands(root, models);
-}
-
-TEST(GrammarModel, LiveSubcommandsFollowTheModel) {
-    const cmdline::Command root = kiv::build_command();
-    const cmdline::Command& live = live_of(root);
-    const std::vector<VariantModel> models = models_of<kiv::LiveCommands>();
-    ASSERT_EQ(models.size(), 13u);
-    check_commands(live, models);
-    for (const cmdline::Command& sub : live.subcommands()) EXPECT_FALSE(sub.has_subcommands()) << sub.name();
-}
-
 TEST(GrammarModel, RootAndLiveSettings) {
     const cmdline::Command root = kiv::build_command();
     EXPECT_EQ(root.name(), "kiv");
     EXPECT_EQ(root.get_about(), "Carrier kiv messaging for Claude Code");
-    EXPECT_EQ(root.get_version(), "1.9.1");
+    EXPECT_EQ(root.get_version(), kiv::version);
     EXPECT_TRUE(root.is_arg_required_else_help());
     EXPECT_FALSE(root.is_subcommand_required());
     EXPECT_TRUE(root.args().empty());
@@ -297,8 +120,9 @@ TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
 }
 
 TEST(GrammarModel, HasSubcommandIsExactlyTheTopLevelNames) {
-    for (std::string_view name : command_names(models_of<kiv::Commands>()))
-        EXPECT_TRUE(kiv::has_subcommand(name)) << name;
+    const cmdline::Command root = kiv::build_command();
+    EXPECT_EQ(root.subcommands().size(), 28u);
+    for (std::string_view name : subcommand_names(root)) EXPECT_TRUE(kiv::has_subcommand(name)) << name;
     for (std::string_view name : {"deliver", "ask", "help", "", "kiv", "Setup", "setup ", "psyche-wrapper",
                                   "start", "amend-signoff", "list-psyches"})
         EXPECT_FALSE(kiv::has_subcommand(name)) << '"' << name << '"';
@@ -311,7 +135,7 @@ TEST(GrammarModel, DeclareLiveSubcommandsOnlyAppends) {
     kiv::declare_live_subcommands(command);
 
     std::vector<std::string_view> expected{"first"};
-    for (std::string_view name : command_names(models_of<kiv::LiveCommands>())) expected.push_back(name);
+    for (std::string_view name : subcommand_names(live_of(kiv::build_command()))) expected.push_back(name);
     EXPECT_EQ(subcommand_names(command), expected);
     EXPECT_EQ(command.get_about(), "kept");
     EXPECT_TRUE(command.args().empty());
@@ -320,5 +144,88 @@ TEST(GrammarModel, DeclareLiveSubcommandsOnlyAppends) {
     EXPECT_FALSE(command.is_arg_required_else_help());
     EXPECT_FALSE(command.is_hidden());
 }
+
+// A command with fields has one group, named after its variant, holding every argument
+// identifier in order, several allowed and none required; a command without fields has none.
+TEST(GrammarModel, GroupsFollowTheNamingScheme) {
+    struct Row {
+        std::vector<std::string_view> path;
+        std::optional<std::string_view> group;
+        std::size_t members;
+    };
+    const Row rows[] = {
+        {{"poll"}, "Poll", 8},
+        {{"whoami"}, std::nullopt, 0},
+        {{"cleanup-session"}, "CleanupSession", 1},
+        {{"_psyche-wrapper"}, "PsycheWrapper", 4},
+        {{"live"}, "Live", 0},
+        {{"live", "amend-signoff"}, "AmendSignoff", 2},
+        {{"live", "list"}, std::nullopt, 0},
+    };
+    const cmdline::Command root = kiv::build_command();
+    for (const Row& row : rows) {
+        const cmdline::Command* command = &root;
+        for (std::string_view word : row.path) command = command->find_subcommand(word);
+        ASSERT_NE(command, nullptr) << row.path.back();
+        SCOPED_TRACE(std::string(command->name()));
+        if (!row.group) {
+            EXPECT_TRUE(command->groups().empty());
+            continue;
+        }
+        ASSERT_EQ(command->groups().size(), 1u);
+        const cmdline::ArgGroup& group = command->groups().front();
+        EXPECT_EQ(group.id(), *row.group);
+        ASSERT_EQ(group.members().size(), row.members);
+        for (std::size_t i = 0; i < row.members; ++i) EXPECT_EQ(group.members()[i], command->args()[i].id());
+        EXPECT_TRUE(group.is_multiple());
+        EXPECT_FALSE(group.is_required());
+    }
+}
+
+TEST(GrammarModel, VariantNamesAreTheCommandNamesInUpperCamelCase) {
+    EXPECT_EQ(kiv::variant_name<kiv::Commands::Setup>(), "Setup");
+    EXPECT_EQ(kiv::variant_name<kiv::Commands::CleanupSession>(), "CleanupSession");
+    EXPECT_EQ(kiv::variant_name<kiv::Commands::HookSubagentStart>(), "HookSubagentStart");
+    EXPECT_EQ(kiv::variant_name<kiv::Commands::PsycheWrapper>(), "PsycheWrapper");
+    EXPECT_EQ(kiv::variant_name<kiv::LiveCommands::ListPsyches>(), "ListPsyches");
+}
+
+// A row that does not fit its field is refused by the compiler.
+struct Fields {
+    std::string text;
+    bool on = false;
+    std::uint64_t number = 0;
+    std::optional<std::string> maybe;
+    std::vector<std::string> words;
+};
+
+template <auto member>
+concept FlagFits = requires {
+    kiv::flag("x", member);
+};
+template <auto member>
+concept TrailingFits = requires {
+    kiv::trailing("x", member);
+};
+template <auto member>
+concept RequiredFits = requires {
+    kiv::positional("x", member).required();
+};
+template <auto member>
+concept PositionalFits = requires {
+    kiv::positional("x", member);
+};
+template <auto member, class Default>
+concept DefaultFits = requires(Default value) {
+    kiv::option("x", member).default_value(value);
+};
+
+static_assert(FlagFits<&Fields::on> && !FlagFits<&Fields::text>);
+static_assert(TrailingFits<&Fields::words> && !TrailingFits<&Fields::maybe>);
+static_assert(RequiredFits<&Fields::text> && !RequiredFits<&Fields::maybe>);
+static_assert(!PositionalFits<&Fields::on> && !PositionalFits<&Fields::words>);
+static_assert(DefaultFits<&Fields::number, std::uint64_t> && !DefaultFits<&Fields::text, std::uint64_t>);
+static_assert(DefaultFits<&Fields::text, const char*> && !DefaultFits<&Fields::number, const char*>);
+static_assert(!DefaultFits<&Fields::maybe, const char*>);
 
 }  // namespace

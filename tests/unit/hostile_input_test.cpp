@@ -7,6 +7,7 @@
 
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
+#include <kiv/version.hpp>
 
 #include <cmdline/error.hpp>
 
@@ -187,7 +188,8 @@ TEST(HostileInput, ProgramName) {
         const std::vector<std::string_view> version{c.program, "--version"};
         const kiv::Result<kiv::Cli> shown_version = kiv::Cli::try_parse_args(version);
         ASSERT_FALSE(shown_version.has_value());
-        EXPECT_EQ(shown_version.error().render(), std::string(c.shown_as) + " 1.9.1\n");
+        EXPECT_EQ(shown_version.error().render(),
+                  std::string(c.shown_as) + " " + std::string(kiv::version) + "\n");
 
         const std::vector<std::string_view> wrong{c.program, "send"};
         const kiv::Result<kiv::Cli> missing = kiv::Cli::try_parse_args(wrong);

@@ -37,11 +37,22 @@ TEST(RenderText, EscapesWhatIsNotShownAsItself) {
         {"combining acute (Grapheme_Extend)", "e\xcc\x81", R"("e\u{301}")"},
         {"private use (Co)", "\xee\x80\x80", R"("\u{e000}")"},
         {"unassigned (Cn)", "\xcd\xb8", R"("\u{378}")"},
+        {"assigned in Unicode 17.0 (SAUDI RIYAL SIGN)", "\xe2\x83\x81", "\"\xe2\x83\x81\""},
+        {"spacing mark, Grapheme_Extend since Unicode 16.0 (KANNADA VOWEL SIGN II after KA)",
+         "\xe0\xb2\x95\xe0\xb3\x80", "\"\xe0\xb2\x95\\u{cc0}\""},
     };
     for (const TextRow& row : rows) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(kiv::render(row.text), row.rendered);
     }
+}
+
+// A literal is rendered as a text, not converted to a flag on the way.
+TEST(RenderText, LiteralIsAText) {
+    EXPECT_EQ(kiv::render("text"), "\"text\"");
+    const char* pointer = "p\tq";
+    EXPECT_EQ(kiv::render(pointer), "\"p\\tq\"");
+    EXPECT_EQ(kiv::render(true), "true");
 }
 
 TEST(RenderValue, OptionalsNumbersFlagsListsAndPaths) {

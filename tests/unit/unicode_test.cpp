@@ -6,20 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
-#include <optional>
+#include <iterator>
 #include <string>
 #include <string_view>
+
+#include "unicode_test_support.hpp"
 
 namespace {
 
 using namespace std::literals;
-
-std::string hex(char32_t cp) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
-    return buf;
-}
+using unicode_test::first_failure;
+using unicode_test::hex;
 
 std::string hex_bytes(std::string_view bytes) {
     std::string out;
@@ -29,17 +29,6 @@ std::string hex_bytes(std::string_view bytes) {
         out += buf;
     }
     return out;
-}
-
-constexpr char32_t max_code_point = 0x10FFFF;
-
-// Scans every code point and returns the first one where `ok` fails, so a bad table yields one
-// readable failure instead of a million.
-template <typename Predicate> std::optional<char32_t> first_failure(Predicate ok) {
-    for (char32_t cp = 0; cp <= max_code_point; ++cp) {
-        if (!ok(cp)) return cp;
-    }
-    return std::nullopt;
 }
 
 bool icu_printable(char32_t cp) {
@@ -56,21 +45,129 @@ bool icu_printable(char32_t cp) {
     }
 }
 
-TEST(UnicodeProperties, MatchIcuForEveryCodePoint) {
-    // The tables come from the same UCD release as ICU 72; a version skew shows up here first.
-    SCOPED_TRACE("ICU Unicode version " U_UNICODE_VERSION);
+bool icu_grapheme_extend(char32_t cp) {
+    return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_GRAPHEME_EXTEND);
+}
 
-    const auto printable =
-        first_failure([](char32_t cp) { return unicode::is_printable(cp) == icu_printable(cp); });
+bool icu_assigned(char32_t cp) { return u_charType(static_cast<UChar32>(cp)) != U_UNASSIGNED; }
+
+// What the rendering shows as itself rather than as an escape.
+bool shown_raw(bool printable, bool grapheme_extend) { return printable && !grapheme_extend; }
+
+// ICU 72 carries Unicode 15.0; the tables carry 17.0. In between, 15.1, 16.0 and 17.0 assigned
+// 627 + 5,185 + 4,803 code points, and 16.0 changed Grapheme_Extend for the code points below,
+// which 15.0 already had: 26 spacing marks, most of them viramas, joined the grapheme cluster of
+// the letter before them, and U+1171E, which became a spacing mark, left it. No code point that
+// 15.0 had assigned moved between printable and not (the two general category changes, U+0295
+// Ll to Lo and U+1171E Mn to Mc, both stay printable).
+constexpr std::size_t assigned_since_icu = 627 + 5'185 + 4'803;
+
+struct ExtendChange {
+    char32_t cp;
+    bool now;
+    const char* name;
+};
+constexpr ExtendChange extend_changes_since_icu[] = {
+    {0x0CC0, true, "KANNADA VOWEL SIGN II"},
+    {0x0CC7, true, "KANNADA VOWEL SIGN EE"},
+    {0x0CC8, true, "KANNADA VOWEL SIGN AI"},
+    {0x0CCA, true, "KANNADA VOWEL SIGN O"},
+    {0x0CCB, true, "KANNADA VOWEL SIGN OO"},
+    {0x1715, true, "TAGALOG SIGN PAMUDPOD"},
+    {0x1734, true, "HANUNOO SIGN PAMUDPOD"},
+    {0x1B3B, true, "BALINESE VOWEL SIGN RA REPA TEDUNG"},
+    {0x1B3D, true, "BALINESE VOWEL SIGN LA LENGA TEDUNG"},
+    {0x1B43, true, "BALINESE VOWEL SIGN PEPET TEDUNG"},
+    {0x1B44, true, "BALINESE ADEG ADEG"},
+    {0x1BAA, true, "SUNDANESE SIGN PAMAAEH"},
+    {0x1BF2, true, "BATAK PANGOLAT"},
+    {0x1BF3, true, "BATAK PANONGONAN"},
+    {0xA953, true, "REJANG VIRAMA"},
+    {0xA9C0, true, "JAVANESE PANGKON"},
+    {0x111C0, true, "SHARADA SIGN VIRAMA"},
+    {0x11235, true, "KHOJKI SIGN VIRAMA"},
+    {0x1134D, true, "GRANTHA SIGN VIRAMA"},
+    {0x116B6, true, "TAKRI SIGN VIRAMA"},
+    {0x1171E, false, "AHOM CONSONANT SIGN MEDIAL RA"},
+    {0x1193D, true, "DIVES AKURU SIGN HALANTA"},
+    {0x11F41, true, "KAWI SIGN KILLER"},
+    {0x16FF0, true, "VIETNAMESE ALTERNATE READING MARK CA"},
+    {0x16FF1, true, "VIETNAMESE ALTERNATE READING MARK NHAY"},
+    {0x1D166, true, "MUSICAL SYMBOL COMBINING SPRECHGESANG STEM"},
+    {0x1D16D, true, "MUSICAL SYMBOL COMBINING AUGMENTATION DOT"},
+};
+
+// Where the two editions may differ, decided from ICU, the reference and the list above, never
+// from the tables under test.
+bool assigned_since_icu_edition(char32_t cp, const unicode_test::Reference& reference) {
+    return !icu_assigned(cp) && reference.assigned(cp);
+}
+
+bool extend_changed_since_icu_edition(char32_t cp) {
+    return std::any_of(std::begin(extend_changes_since_icu), std::end(extend_changes_since_icu),
+                       [cp](const ExtendChange& change) { return change.cp == cp; });
+}
+
+void expect_icu_carries_unicode_15() {
+    UVersionInfo version;
+    u_getUnicodeVersion(version);
+    ASSERT_TRUE(version[0] == 15 && version[1] == 0)
+        << "the changes listed here are those since Unicode 15.0, but ICU carries " << int{version[0]} << "."
+        << int{version[1]};
+}
+
+// The second oracle, Debian's ICU 72, on every code point whose properties its edition shares
+// with the tables'.
+TEST(UnicodeProperties, MatchIcuWhereItsEditionAgrees) {
+    expect_icu_carries_unicode_15();
+    const unicode_test::Reference reference;
+
+    const auto printable = first_failure([&](char32_t cp) {
+        return assigned_since_icu_edition(cp, reference) || unicode::is_printable(cp) == icu_printable(cp);
+    });
     EXPECT_FALSE(printable) << "is_printable differs from ICU at " << hex(*printable) << ": ours says "
                             << unicode::is_printable(*printable);
 
-    const auto extend = first_failure([](char32_t cp) {
-        return unicode::is_grapheme_extend(cp)
-               == static_cast<bool>(u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_GRAPHEME_EXTEND));
+    const auto extend = first_failure([&](char32_t cp) {
+        return assigned_since_icu_edition(cp, reference) || extend_changed_since_icu_edition(cp)
+               || unicode::is_grapheme_extend(cp) == icu_grapheme_extend(cp);
     });
     EXPECT_FALSE(extend) << "is_grapheme_extend differs from ICU at " << hex(*extend) << ": ours says "
                          << unicode::is_grapheme_extend(*extend);
+}
+
+// What the test above leaves out is no more than the published changes, and the rendering
+// follows them: new characters are shown as themselves, the 26 marks are escaped now.
+TEST(UnicodeProperties, ChangesSinceIcusEditionAreThePublishedOnes) {
+    expect_icu_carries_unicode_15();
+    const unicode_test::Reference reference;
+
+    std::size_t gained = 0;
+    for (const ExtendChange& change : extend_changes_since_icu) {
+        SCOPED_TRACE(hex(change.cp) + " " + change.name);
+        EXPECT_TRUE(icu_assigned(change.cp));
+        EXPECT_EQ(icu_grapheme_extend(change.cp), !change.now);
+        EXPECT_EQ(reference.grapheme_extend(change.cp), change.now);
+        EXPECT_EQ(unicode::is_grapheme_extend(change.cp), change.now);
+        EXPECT_EQ(reference.category(change.cp), "Mc");
+        gained += change.now ? 1 : 0;
+    }
+    EXPECT_EQ(gained, 26u);
+
+    std::size_t newly_assigned = 0;
+    std::size_t raw_now = 0;
+    std::size_t escaped_now = 0;
+    for (char32_t cp = 0; cp <= unicode_test::max_code_point; ++cp) {
+        newly_assigned += assigned_since_icu_edition(cp, reference) ? 1 : 0;
+        const bool before = shown_raw(icu_printable(cp), icu_grapheme_extend(cp));
+        const bool now = shown_raw(unicode::is_printable(cp), unicode::is_grapheme_extend(cp));
+        raw_now += !before && now ? 1 : 0;
+        escaped_now += before && !now ? 1 : 0;
+    }
+    EXPECT_EQ(newly_assigned, assigned_since_icu);
+    // The new characters, less the 82 that are Grapheme_Extend, and U+1171E.
+    EXPECT_EQ(raw_now, 10'534u);
+    EXPECT_EQ(escaped_now, 26u);
 }
 
 TEST(UnicodeProperties, KnownCharacters) {
@@ -93,6 +190,11 @@ TEST(UnicodeProperties, KnownCharacters) {
         {0x2028, false, false, "LINE SEPARATOR (Zl)"},
         {0x2029, false, false, "PARAGRAPH SEPARATOR (Zp)"},
         {0x0301, true, true, "COMBINING ACUTE ACCENT"},
+        {0x20C1, true, false, "SAUDI RIYAL SIGN, assigned in 17.0"},
+        {0x20C2, false, false, "unassigned, just after it"},
+        {0x0897, true, true, "ARABIC PEPET, a mark assigned in 16.0"},
+        {0x1B44, true, true, "BALINESE ADEG ADEG, a spacing mark, Grapheme_Extend since 16.0"},
+        {0x1171E, true, false, "AHOM CONSONANT SIGN MEDIAL RA, a spacing mark since 16.0"},
         {0x00E9, true, false, "LATIN SMALL LETTER E WITH ACUTE"},
         {0x4E2D, true, false, "CJK ideograph inside a First/Last range"},
         {0xAC00, true, false, "first Hangul syllable, a range start"},

@@ -2,11 +2,15 @@
 // the one-line rendering of the command; help and version go to stdout; every other failure
 // goes to stderr with status 2.
 
+#include "completion_mode.hpp"
+#include "terminal_text.hpp"
+
 #include <cmdline/console.hpp>
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -63,6 +67,7 @@ int main() {
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv, argv + argc);
 #endif
+    if (const std::optional<int> status = kiv::front_end::serve_completion(args)) return *status;
     kiv::Result<kiv::Cli> parsed = kiv::Cli::try_parse_args(std::span<const std::string_view>(args));
 
     std::string text;
@@ -74,9 +79,9 @@ int main(int argc, char** argv) {
         text += '\n';
     } else {
         const kiv::ParseError& error = parsed.error();
-        text = error.render();
         status = error.exit_code();
         if (error.use_stderr()) stream = stderr;
+        text = kiv::front_end::failure_text(error, stream);
     }
     // A console shows the text as UTF-16 whatever its code page; a pipe or a file takes UTF-8.
     if (const std::error_code cause = cmdline::write_text(stream, text)) {

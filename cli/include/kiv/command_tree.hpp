@@ -8,14 +8,16 @@
 
 namespace kiv {
 
-// A new, complete tree: the root "kiv" with its 28 top-level commands, "live" with its 13.
+// A new, complete tree: the root "kiv" with every top-level command, "live" with its own.
 // Every container draws from `memory`, so a parse can keep the whole tree in one arena.
 cmdline::Command build_command(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
-// Appends the 13 subcommands of "live", after whatever it already holds.
+// Appends the subcommands of "live" (one per LiveCommands variant), after whatever it
+// already holds.
 cmdline::Command& declare_live_subcommands(cmdline::Command& live);
 
-// True exactly for the 28 top-level command names (not aliases, not "help").
+// True exactly for the names of the top-level commands, one per Commands variant (not
+// aliases, not "help").
 bool has_subcommand(std::string_view name) noexcept;
 
 }  // namespace kiv

@@ -16,6 +16,8 @@ namespace kiv {
 // Texts are quoted and escaped so that a rendering never spans lines.
 void render_into(std::string& out, std::string_view text);
 void render_into(std::string& out, const std::string& text);
+// A literal is a text too: without this, render("text") would take the bool overload.
+void render_into(std::string& out, const char* text);
 void render_into(std::string& out, bool flag);
 void render_into(std::string& out, std::uint64_t number);
 void render_into(std::string& out, std::uint32_t number);

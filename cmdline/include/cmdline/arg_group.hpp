@@ -3,50 +3,65 @@
 // enforces neither `multiple(false)` nor `required(true)`: they state intent for readers and
 // tools of the tree.
 
-#include <array>
-#include <cstddef>
 #include <initializer_list>
+#include <memory_resource>
 #include <span>
-#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace cmdline {
 
 class ArgGroup {
 public:
-    static constexpr std::size_t max_members = 8;
+    // Members live in the memory of the command that holds the group, so a group costs no
+    // allocation of its own in an arena-built tree, whatever its size.
+    using allocator_type = std::pmr::polymorphic_allocator<>;
 
-    constexpr explicit ArgGroup(std::string_view id) noexcept : id_(id) {}
+    explicit ArgGroup(std::string_view id, const allocator_type& memory = {}) : id_(id), members_(memory) {}
+    ArgGroup(const ArgGroup& other, const allocator_type& memory)
+        : id_(other.id_),
+          members_(other.members_, memory),
+          multiple_(other.multiple_),
+          required_(other.required_) {}
+    ArgGroup(ArgGroup&& other, const allocator_type& memory)
+        : id_(other.id_),
+          members_(std::move(other.members_), memory),
+          multiple_(other.multiple_),
+          required_(other.required_) {}
+    ArgGroup(const ArgGroup&) = default;
+    ArgGroup(ArgGroup&&) noexcept = default;
+    ArgGroup& operator=(const ArgGroup&) = default;
+    ArgGroup& operator=(ArgGroup&&) = default;
 
-    // Members are kept inline so that a group costs no allocation; more than
-    // max_members is a declaration error.
-    constexpr ArgGroup& args(std::initializer_list<std::string_view> ids) {
-        for (std::string_view member : ids) arg(member);
+    ArgGroup& args(std::initializer_list<std::string_view> ids) {
+        members_.insert(members_.end(), ids);
         return *this;
     }
-    constexpr ArgGroup& arg(std::string_view member) {
-        if (count_ == max_members) throw std::length_error("cmdline::ArgGroup: too many members");
-        members_[count_++] = member;
+    ArgGroup& args(std::span<const std::string_view> ids) {
+        members_.insert(members_.end(), ids.begin(), ids.end());
         return *this;
     }
-    constexpr ArgGroup& multiple(bool on) noexcept {
+    ArgGroup& arg(std::string_view member) {
+        members_.push_back(member);
+        return *this;
+    }
+    ArgGroup& multiple(bool on) noexcept {
         multiple_ = on;
         return *this;
     }
-    constexpr ArgGroup& required(bool on) noexcept {
+    ArgGroup& required(bool on) noexcept {
         required_ = on;
         return *this;
     }
 
-    constexpr std::string_view id() const noexcept { return id_; }
-    constexpr std::span<const std::string_view> members() const noexcept { return {members_.data(), count_}; }
-    constexpr bool is_multiple() const noexcept { return multiple_; }
-    constexpr bool is_required() const noexcept { return required_; }
+    std::string_view id() const noexcept { return id_; }
+    std::span<const std::string_view> members() const noexcept { return members_; }
+    bool is_multiple() const noexcept { return multiple_; }
+    bool is_required() const noexcept { return required_; }
 
 private:
     std::string_view id_;
-    std::array<std::string_view, max_members> members_{};
-    std::size_t count_ = 0;
+    std::pmr::vector<std::string_view> members_;
     bool multiple_ = false;
     bool required_ = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // A command: its arguments, argument groups and subcommands, configured by chained setters.
 // All containers draw from one memory resource, so a whole tree can live in a single arena.
+// A subcommand built elsewhere is copied into its parent's memory when added, so a tree never
+// holds memory of two resources: an arena-built tree may be released with its arena, unrun.
 
 #include <cmdline/arg.hpp>
 #include <cmdline/arg_group.hpp>
@@ -15,7 +17,17 @@ namespace cmdline {
 
 class Command {
 public:
-    explicit Command(std::string_view name, std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+    using allocator_type = std::pmr::polymorphic_allocator<>;
+
+    explicit Command(std::string_view name, const allocator_type& memory = {});
+    // The whole subtree, held in `memory`: moved as it is when it already lives there.
+    Command(const Command& other, const allocator_type& memory);
+    Command(Command&& other, const allocator_type& memory);
+    Command(const Command&) = default;
+    Command(Command&&) noexcept = default;
+    Command& operator=(const Command&) = default;
+    Command& operator=(Command&&) = default;
+    ~Command() = default;
 
     Command& about(std::string_view text) noexcept {
         about_ = text;
@@ -51,7 +63,10 @@ public:
 
     Command& arg(const Arg& arg);
     Command& args(std::initializer_list<Arg> declared);
+    Command& args(std::span<const Arg> declared);
     Command& group(const ArgGroup& group);
+    // A new, empty group held where it lives in this command, ready for its members.
+    ArgGroup& add_group(std::string_view id);
     // Appended after the subcommands already added; help lists them in this order.
     Command& subcommand(Command&& child);
     Command& add_subcommand(std::string_view name);

@@ -3,8 +3,11 @@
 // of the command it concerns. Help and version requests are failures of their own kinds that
 // carry the text to show.
 
+#include <cmdline/text_format.hpp>
+
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,12 +46,24 @@ public:
     Error& with_usage(std::string usage);
     Error& with_tip(std::string tip);
 
+    // What a terminal shows in colour: the offending word as the message quotes it, and the
+    // word a tip suggests as the tip quotes it.
+    const std::string& offending() const noexcept { return offending_; }
+    Error& with_offending(std::string shown);
+    Error& with_tip(std::string tip, std::string suggestion);
+    // A help display: the path of the command whose help it shows, program name first, so
+    // that the help can be laid out again for the stream that shows it. Empty otherwise.
+    const std::vector<std::string>& help_path() const noexcept { return help_path_; }
+    Error& with_help_path(std::span<const std::string_view> path);
+
     // Attaches the usage of the tree's root, so that the report reads like a parser failure.
     Error& complete(const Command& root);
 
     // The full text a user sees: the help or version text for display kinds, otherwise
     // "error: ...", tips, usage and a pointer to --help.
     std::string render() const;
+    // The same laid out for a stream; styled when format.styled (a display keeps its text).
+    std::string render(const TextFormat& format) const;
     // 0 for help and version displays that were asked for, 2 otherwise.
     int exit_code() const noexcept;
     bool use_stderr() const noexcept { return exit_code() != 0; }
@@ -58,6 +73,9 @@ private:
     std::string message_;
     std::optional<std::string> usage_;
     std::vector<std::string> tips_;
+    std::vector<std::string> tip_suggestions_;  // one per tip, empty when it suggests no word
+    std::string offending_;
+    std::vector<std::string> help_path_;
 };
 
 }  // namespace cmdline

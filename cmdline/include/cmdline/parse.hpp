@@ -4,6 +4,7 @@
 #include <cmdline/command.hpp>
 #include <cmdline/error.hpp>
 #include <cmdline/matches.hpp>
+#include <cmdline/text_format.hpp>
 
 #include <span>
 #include <string>
@@ -19,6 +20,8 @@ std::variant<Matches, Error> parse(const Command& root, std::span<const std::str
 // The help of `command`, named by `path`: the program name, then the names of the commands
 // from the root down to `command` itself, e.g. {"kiv", "live", "start"}.
 std::string render_help(const Command& command, std::span<const std::string_view> path);
+// The same laid out for a stream: wrapped at format.width, headings styled when format.styled.
+std::string render_help(const Command& command, std::span<const std::string_view> path, const TextFormat& format);
 // "Usage: kiv live start [OPTIONS] <ID>" for the same arguments.
 std::string render_usage(const Command& command, std::span<const std::string_view> path);
 

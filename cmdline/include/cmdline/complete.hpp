@@ -1,0 +1,64 @@
+#pragma once
+// Shell completion generated from a command tree: the candidates for the word under the
+// cursor, the registration script of each shell, and the request a script sends back.
+//
+// A program turns into its own completer when the variable completion_variable(name) is
+// set: "bash", "zsh", "fish" or "powershell" prints that shell's script; "complete" answers
+// the script's request. The request is the program's arguments
+//     <shell> <cursor> -- <word 0> <word 1> ...
+// where word 0 is the program as typed and <cursor> is the index of the word being
+// completed. The answer is one line "words" or "files<TAB><prefix><TAB><value>", then one line
+// per candidate, "<word><TAB><description>". Scripts treat every line as data.
+
+#include <cmdline/command.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cmdline {
+
+enum class Shell : std::uint8_t { Bash, Zsh, Fish, PowerShell };
+
+std::optional<Shell> shell_from_name(std::string_view name) noexcept;
+
+struct Candidate {
+    std::string word;
+    std::string_view description;  // the about or help text declared in the tree
+};
+
+struct Completion {
+    // Files: the shell's own file-name completion of the part of the word after `prefix`
+    // ("--message-file=" when the word is "--message-file=./f").
+    bool files = false;
+    std::string prefix;
+    std::string value;  // the rest of the word, to complete as a file name
+    std::vector<Candidate> candidates;
+};
+
+// What may stand at words[cursor], given the words before it. words[0] is the program and
+// is never read; words[cursor] is the (possibly empty) word typed so far, and a cursor past
+// the end means an empty word. Hidden commands and aliases are followed but never offered.
+Completion complete(const Command& root, std::span<const std::string_view> words, std::size_t cursor);
+
+// "KIV_COMPLETE" for "kiv": the program name in upper case, '-' as '_', then "_COMPLETE".
+std::string completion_variable(std::string_view program);
+
+// The registration script of `shell` for `program`; it calls `program` back with the
+// request described above.
+std::string completion_script(Shell shell, std::string_view program);
+
+// A word as bash hands it to a completion function: its quotes and backslashes still in
+// place. Gives the word the program would receive; an unfinished quote runs to the end.
+std::string bash_unquote(std::string_view word);
+
+// Serves `mode`, the value of the completion variable: the script or the answer to a
+// request (args as the program received them, program name first). Nothing when the mode or
+// the request is not understood.
+std::optional<std::string> completion_output(const Command& root, std::string_view mode,
+                                             std::span<const std::string_view> args);
+
+}  // namespace cmdline

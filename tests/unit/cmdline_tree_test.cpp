@@ -1,0 +1,95 @@
+// Building trees: groups of any size, and subcommands built in other memory.
+
+#include <cmdline/arg.hpp>
+#include <cmdline/arg_group.hpp>
+#include <cmdline/command.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory_resource>
+#include <new>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using cmdline::Arg;
+using cmdline::ArgGroup;
+using cmdline::Command;
+
+// Counts what is still allocated from it, so that a test can see memory that is never given back.
+class CountingResource : public std::pmr::memory_resource {
+public:
+    std::size_t outstanding() const noexcept { return outstanding_; }
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        outstanding_ += bytes;
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
+        outstanding_ -= bytes;
+        std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::size_t outstanding_ = 0;
+};
+
+TEST(CommandTree, GroupHoldsAnyNumberOfMembers) {
+    constexpr std::string_view ids[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    Command command("many");
+    for (std::string_view id : ids) command.arg(Arg(id).long_name(id).flag());
+    command.group(ArgGroup("Many").args(ids).multiple(true));
+    command.add_group("Built").args({"a", "b", "c", "d", "e", "f", "g", "h", "i"}).arg("j");
+
+    ASSERT_EQ(command.groups().size(), 2u);
+    EXPECT_EQ(command.groups()[0].members().size(), 12u);
+    EXPECT_EQ(command.groups()[0].members().back(), "l");
+    EXPECT_EQ(command.groups()[1].members().size(), 10u);
+    EXPECT_EQ(command.groups()[1].members()[8], "i");
+}
+
+// A tree in an arena is released with the arena, never destroyed: a subcommand built in other
+// memory must be copied in, or its memory would never be given back.
+TEST(CommandTree, SubcommandFromOtherMemoryIsCopiedIntoTheParentsMemory) {
+    CountingResource heap;
+    std::pmr::monotonic_buffer_resource arena(16 * 1024);
+    auto* root = ::new (arena.allocate(sizeof(Command), alignof(Command))) Command("root", &arena);
+    {
+        Command child("child", &heap);
+        child.arg(Arg("id").required()).add_group("Child").args({"id"});
+        Command grandchild("grandchild", &heap);
+        grandchild.arg(Arg("x").long_name("x"));
+        child.subcommand(std::move(grandchild));
+        ASSERT_GT(heap.outstanding(), 0u);
+
+        root->subcommand(std::move(child));
+    }
+    EXPECT_EQ(heap.outstanding(), 0u) << "the parent holds memory of the child's resource";
+
+    const Command* child = root->find_subcommand("child");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->memory(), &arena);
+    EXPECT_EQ(child->args().front().id(), "id");
+    EXPECT_EQ(child->groups().front().members().front(), "id");
+    ASSERT_EQ(child->subcommands().size(), 1u);
+    EXPECT_EQ(child->subcommands().front().memory(), &arena);
+    EXPECT_EQ(child->subcommands().front().args().front().get_long_name(), "x");
+}
+
+TEST(CommandTree, SubcommandInTheSameMemoryIsMovedAsItIs) {
+    CountingResource heap;
+    {
+        Command root("root", &heap);
+        Command child("child", &heap);
+        child.arg(Arg("id"));
+        const Arg* args_before = child.args().data();
+        root.subcommand(std::move(child));
+        EXPECT_EQ(root.subcommands().front().args().data(), args_before) << "moved, not copied";
+    }
+    EXPECT_EQ(heap.outstanding(), 0u);
+}
+
+}  // namespace
