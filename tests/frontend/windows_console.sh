@@ -16,9 +16,9 @@ kiv=${1:?usage: windows_console.sh path/to/kiv.exe}
 # A terminal in UTF-8 (tmux and Wine's console both follow the locale), as a user has it.
 export LC_ALL=C.UTF-8
 unset TMUX DISPLAY
-socket="kiv-console-$$"
 work=$(mktemp -d)
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+# The server's socket lives in the work folder, and goes with it.
+tmux_() { tmux -S "$work/tmux.socket" -f /dev/null "$@"; }
 cleanup() {
   tmux_ kill-server >/dev/null 2>&1 || true
   rm -rf "$work"
@@ -39,37 +39,33 @@ check() {
   fi
 }
 
-# A server of our own, whose panes stay after their program ends, so that what it wrote can
-# still be read; tmux then writes `dead_mark` on the pane's last line.
-dead_mark="kiv-console-test: pane ended"
+# A server of our own; each command gets a window of it, 100 columns by 50 rows.
 tmux_ new-session -d -s kiv -x 100 -y 50 -n idle sleep 600
-tmux_ set-option -g remain-on-exit on
-tmux_ set-option -g remain-on-exit-format "$dead_mark"
 
 # in_console ARG...: runs kiv.exe in a new pane; prints its status on the first line, then the
-# pane's text (history included, wrapped lines joined, without tmux's mark and the blank
-# lines before it). The words go through a file, as tmux takes no long command; a shell in the
-# pane keeps the status in a file too: tmux, which would give it as #{pane_dead_status}, now
-# and then leaves a Wine process unreaped and knows none.
+# pane's text (history included, wrapped lines joined, without the blank lines at its end).
+# The words go through a file, as tmux takes no long command. After kiv.exe, the pane's shell
+# writes `end_mark` and the status and stays: once the mark shows, tmux has read all that came
+# before it (a pane whose program had ended could be closed before its last output was read).
+end_mark="kiv-console-test: ended with status"
 in_console() {
-  local pane case_dir deadline=$((SECONDS + 60))
+  local pane text case_dir deadline=$((SECONDS + 60))
   case_dir=$(mktemp -d "$work/case.XXXXXX")
   printf '%s\0' wine "$kiv" "$@" >"$case_dir/words"
-  pane=$(tmux_ new-window -d -P -F '#{pane_id}' -t kiv: -- \
-    bash -c 'mapfile -d "" -t words <"$1/words"; "${words[@]}"; echo "$?" >"$1/status"' bash "$case_dir")
+  pane=$(tmux_ new-window -d -P -F '#{pane_id}' -t kiv: -- bash -c \
+    'mapfile -d "" -t words <"$1"; "${words[@]}"; printf "\n%s %s\n" "$2" "$?"; exec sleep 600' \
+    bash "$case_dir/words" "$end_mark")
   [ -n "$pane" ] || { echo "tmux started no pane"; return; }
-  # The pane is dead once tmux has read everything written to it: when the shell is gone.
-  until [ -s "$case_dir/status" ] && [ "$(tmux_ display-message -p -t "$pane" '#{pane_dead}')" = 1 ]; do
+  until text=$(tmux_ capture-pane -p -J -S - -t "$pane") && grep -q "^$end_mark " <<<"$text"; do
     if [ $SECONDS -ge $deadline ]; then
       echo "no end within 60 s"
       break
     fi
     sleep 0.1
   done
-  cat "$case_dir/status"
-  # $(...) drops the blank lines that trail the text.
-  local text
-  text=$(tmux_ capture-pane -p -J -S - -t "$pane" | grep -vxF "$dead_mark")
+  sed -n "s/^$end_mark //p" <<<"$text"
+  # $(...) drops the blank lines before the mark.
+  text=$(sed "/^$end_mark /,\$d" <<<"$text")
   printf '%s\n' "$text"
 }
 
