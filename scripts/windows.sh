@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Windows x86-64: installs what is missing (the MinGW-w64 cross compiler, Wine, GoogleTest's
-# sources), cross-builds everything with the windows preset and runs every test under Wine.
-# Extra arguments go to ctest, e.g. -R '^kiv\.' or --verbose. Prints how long each step took.
+# sources, tmux), cross-builds everything with the windows preset, runs every test under Wine,
+# then kiv.exe in a terminal (tests/frontend/windows_console.sh). Extra arguments go to ctest,
+# e.g. -R '^kiv\.' or --verbose. Prints how long each step took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ step_done() {
   step_started=$SECONDS
 }
 
-packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine googletest)
+packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine googletest tmux)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -54,6 +55,10 @@ step_done wine
 status=0
 ctest --preset windows -j2 "$@" || status=$?
 step_done tests
+
+# kiv.exe in a terminal: what a console shows, and what a pipe carries.
+bash tests/frontend/windows_console.sh build/windows/tools/kiv/kiv.exe || status=1
+step_done console
 
 timings+=("total $((SECONDS - started))s")
 echo "windows: ${timings[*]}"

@@ -5,15 +5,15 @@
 #include "completion_mode.hpp"
 #include "terminal_text.hpp"
 
+#include <cmdline/console.hpp>
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -33,12 +33,6 @@
 #endif
 
 namespace {
-
-// Writes all of `text`; false when the stream cannot take it (a closed pipe, a full disk).
-bool write_all(std::FILE* stream, std::string_view text) {
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return false;
-    return std::fflush(stream) == 0;
-}
 
 #ifdef _WIN32
 // The words of the command line Windows holds in UTF-16, each in UTF-8 with any lone
@@ -89,12 +83,12 @@ int main(int argc, char** argv) {
         if (error.use_stderr()) stream = stderr;
         text = kiv::front_end::failure_text(error, stream);
     }
-    errno = 0;
-    if (!write_all(stream, text)) {
-        const int cause = errno;
-        std::fprintf(stderr, "kiv: cannot write to %s%s%s\n",
-                     stream == stdout ? "standard output" : "standard error", cause != 0 ? ": " : "",
-                     cause != 0 ? std::strerror(cause) : "");
+    // A console shows the text as UTF-16 whatever its code page; a pipe or a file takes UTF-8.
+    if (const std::error_code cause = cmdline::write_text(stream, text)) {
+        const std::string report = std::string("kiv: cannot write to ")
+                                   + (stream == stdout ? "standard output" : "standard error") + ": "
+                                   + cause.message() + "\n";
+        static_cast<void>(cmdline::write_text(stderr, report));
         return status == 0 ? 1 : status;
     }
     return status;

@@ -2,6 +2,7 @@
 // Walking UTF-16 units, the form in which Windows keeps paths and command lines.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace unicode {
@@ -24,6 +25,20 @@ constexpr DecodedUnit decode_utf16(std::basic_string_view<Unit> units, std::size
             return {0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00), 2};
     }
     return {first, 1};
+}
+
+// Appends the UTF-16 form of a code point: one unit, or a surrogate pair above U+FFFF.
+// Surrogates and values above U+10FFFF become U+FFFD, so that what is written always pairs.
+template <class Unit> void append_utf16(std::basic_string<Unit>& out, char32_t code_point) {
+    static_assert(sizeof(Unit) == 2, "UTF-16 units");
+    if ((code_point >= 0xD800 && code_point < 0xE000) || code_point > 0x10FFFF) code_point = 0xFFFD;
+    if (code_point < 0x10000) {
+        out.push_back(static_cast<Unit>(code_point));
+    } else {
+        code_point -= 0x10000;
+        out.push_back(static_cast<Unit>(0xD800 + (code_point >> 10)));
+        out.push_back(static_cast<Unit>(0xDC00 + (code_point & 0x3FF)));
+    }
 }
 
 }  // namespace unicode
