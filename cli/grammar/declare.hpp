@@ -37,7 +37,10 @@ template <class Variant> void declare(cmdline::Command& parent) {
     cmdline::Command& command = parent.add_subcommand(static_text(declaration.name));
     if constexpr (has_fields<Variant>())
         command.add_group(static_text(variant_name<Variant>())).args(Table::ids).multiple(true).required(false);
-    command.args(Table::args).about(static_text(declaration.about)).no_long_about().hidden(declaration.hidden);
+    command.args(cmdline::static_args(Table::args))
+        .about(static_text(declaration.about))
+        .no_long_about()
+        .hidden(declaration.hidden);
     for (std::string_view alias : declaration.hidden_aliases)
         if (!alias.empty()) command.hidden_alias(static_text(alias));
     if constexpr (holds_subcommands<Variant>()) {

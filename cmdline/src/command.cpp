@@ -15,6 +15,7 @@ Command::Command(const Command& other, const allocator_type& memory)
       version_(other.version_),
       aliases_(other.aliases_, memory),
       args_(other.args_, memory),
+      borrowed_args_(other.borrowed_args_),
       groups_(other.groups_, memory),
       subcommands_(other.subcommands_, memory),
       hidden_(other.hidden_),
@@ -29,6 +30,7 @@ Command::Command(Command&& other, const allocator_type& memory)
       version_(other.version_),
       aliases_(std::move(other.aliases_), memory),
       args_(std::move(other.args_), memory),
+      borrowed_args_(other.borrowed_args_),
       groups_(std::move(other.groups_), memory),
       subcommands_(std::move(other.subcommands_), memory),
       hidden_(other.hidden_),
@@ -41,18 +43,35 @@ Command& Command::hidden_alias(StaticText alias) & {
 }
 
 Command& Command::arg(const Arg& arg) & {
+    hold_args();
     args_.push_back(arg);
     return *this;
 }
 
 Command& Command::args(std::initializer_list<Arg> declared) & {
+    hold_args();
     args_.insert(args_.end(), declared);
     return *this;
 }
 
 Command& Command::args(std::span<const Arg> declared) & {
+    hold_args();
     args_.insert(args_.end(), declared.begin(), declared.end());
     return *this;
+}
+
+Command& Command::args(StaticArgs table) & {
+    if (args_.empty() && borrowed_args_.empty()) {
+        borrowed_args_ = table.view();
+        return *this;
+    }
+    return args(table.view());
+}
+
+void Command::hold_args() {
+    if (borrowed_args_.empty()) return;
+    args_.assign(borrowed_args_.begin(), borrowed_args_.end());
+    borrowed_args_ = {};
 }
 
 ArgGroup& Command::add_group(StaticText id) & { return groups_.emplace_back(id); }
@@ -84,29 +103,29 @@ const Command* Command::find_subcommand(std::string_view word) const noexcept {
 }
 
 const Arg* Command::find_arg(std::string_view id) const noexcept {
-    for (const Arg& arg : args_)
+    for (const Arg& arg : args())
         if (arg.id() == id) return &arg;
     return nullptr;
 }
 
 const Arg* Command::find_long(std::string_view long_name) const noexcept {
-    for (const Arg& arg : args_)
+    for (const Arg& arg : args())
         if (!arg.get_long_name().empty() && arg.get_long_name() == long_name) return &arg;
     return nullptr;
 }
 
 const Arg* Command::find_short(char letter) const noexcept {
-    for (const Arg& arg : args_)
+    for (const Arg& arg : args())
         if (arg.get_short_name() != '\0' && arg.get_short_name() == letter) return &arg;
     return nullptr;
 }
 
 bool Command::has_options() const noexcept {
-    return std::any_of(args_.begin(), args_.end(), [](const Arg& a) { return !a.is_positional(); });
+    return std::ranges::any_of(args(), [](const Arg& a) { return !a.is_positional(); });
 }
 
 bool Command::has_positionals() const noexcept {
-    return std::any_of(args_.begin(), args_.end(), [](const Arg& a) { return a.is_positional(); });
+    return std::ranges::any_of(args(), [](const Arg& a) { return a.is_positional(); });
 }
 
 }  // namespace cmdline

@@ -93,4 +93,34 @@ TEST(CommandTree, SubcommandInTheSameMemoryIsMovedAsItIs) {
     EXPECT_EQ(heap.outstanding(), 0u);
 }
 
+// A static table is referred to, not copied, until an argument is added after it: then the
+// command holds all of them, in order.
+TEST(CommandTree, StaticArgumentTableIsReferredToUntilAddedTo) {
+    static constexpr Arg table[] = {Arg("id").required(), Arg("all").long_name("all").flag()};
+    Command command("stop");
+    command.args(cmdline::static_args(table));
+    EXPECT_EQ(command.args().data(), table);
+    ASSERT_NE(command.find_long("all"), nullptr);
+    EXPECT_EQ(command.find_arg("id"), &table[0]);
+    EXPECT_TRUE(command.has_options() && command.has_positionals());
+
+    const Command copy(command, std::pmr::new_delete_resource());
+    EXPECT_EQ(copy.args().data(), table);
+
+    command.arg(Arg("more").long_name("more"));
+    ASSERT_EQ(command.args().size(), 3u);
+    EXPECT_NE(command.args().data(), table);
+    EXPECT_EQ(command.args()[0].id(), "id");
+    EXPECT_EQ(command.args()[1].id(), "all");
+    EXPECT_EQ(command.args()[2].id(), "more");
+    EXPECT_EQ(copy.args().size(), 2u) << "the copy refers to the table still";
+
+    Command second("second");
+    second.arg(Arg("first"));
+    second.args(cmdline::static_args(table));
+    ASSERT_EQ(second.args().size(), 3u);
+    EXPECT_EQ(second.args()[0].id(), "first");
+    EXPECT_EQ(second.args()[2].id(), "all");
+}
+
 }  // namespace

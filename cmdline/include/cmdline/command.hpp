@@ -16,6 +16,25 @@
 
 namespace cmdline {
 
+/// A table of arguments in storage that lasts as long as the program (a `static constexpr`
+/// array): Command::args(StaticArgs) refers to it instead of copying it. Made with static_args().
+class StaticArgs {
+public:
+    /// The table.
+    [[nodiscard]] constexpr std::span<const Arg> view() const noexcept { return table_; }
+
+private:
+    friend constexpr StaticArgs static_args(std::span<const Arg> table) noexcept;
+    constexpr explicit StaticArgs(std::span<const Arg> table) noexcept : table_(table) {}
+
+    std::span<const Arg> table_;
+};
+
+/// Declares that `table` lives as long as the program, so that a command may refer to it
+/// rather than copy it. Passing anything shorter-lived leaves the tree with a dangling view:
+/// the caller answers for that promise, as with static_text().
+[[nodiscard]] constexpr StaticArgs static_args(std::span<const Arg> table) noexcept { return StaticArgs(table); }
+
 /// One command of a tree: the root (the program) or a subcommand. Every container of a
 /// command draws from one memory resource, so that a whole tree can live in a single arena;
 /// texts are views over static storage (StaticText), so building a tree copies no text.
@@ -120,6 +139,11 @@ public:
     Command& args(std::span<const Arg> declared) &;
     /// @copydoc args(std::span<const Arg>)&
     Command&& args(std::span<const Arg> declared) && { return std::move(args(declared)); }
+    /// Declares the arguments of a static table: a command that has none yet refers to the
+    /// table, copying nothing; otherwise (or once another argument follows) they are copied.
+    Command& args(StaticArgs table) &;
+    /// @copydoc args(StaticArgs)&
+    Command&& args(StaticArgs table) && { return std::move(args(table)); }
 
     /// Appends an argument group.
     Command& group(const ArgGroup& group) &;
@@ -164,7 +188,9 @@ public:
     /// Its hidden aliases, in declaration order.
     [[nodiscard]] std::span<const std::string_view> aliases() const noexcept { return aliases_; }
     /// Its arguments, in declaration order.
-    [[nodiscard]] std::span<const Arg> args() const noexcept { return args_; }
+    [[nodiscard]] std::span<const Arg> args() const noexcept {
+        return borrowed_args_.empty() ? std::span<const Arg>(args_) : borrowed_args_;
+    }
     /// Its argument groups, in declaration order.
     [[nodiscard]] std::span<const ArgGroup> groups() const noexcept { return groups_; }
     /// Its subcommands, in declaration order.
@@ -194,12 +220,18 @@ private:
     std::string_view long_about_;
     std::string_view version_;
     std::pmr::vector<std::string_view> aliases_;
+    // The arguments are either held here or, declared by a static table and not added to
+    // since, only referred to: at most one of the two is not empty.
     std::pmr::vector<Arg> args_;
+    std::span<const Arg> borrowed_args_;
     std::pmr::vector<ArgGroup> groups_;
     std::pmr::vector<Command> subcommands_;
     bool hidden_ = false;
     bool arg_required_else_help_ = false;
     bool subcommand_required_ = false;
+
+    // Turns referred-to arguments into held ones, before any is added.
+    void hold_args();
 };
 
 }  // namespace cmdline
