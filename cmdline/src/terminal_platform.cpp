@@ -1,11 +1,15 @@
-// What the system says about a stream and the environment: POSIX terminals through isatty
-// and TIOCGWINSZ, Windows consoles through the console API.
+// What the system says about a stream and the environment. Whether the stream is a terminal
+// is cmdline::is_console's answer; only then are its width and its escape sequences looked at:
+// POSIX terminals through TIOCGWINSZ, Windows consoles through the console API.
 
+#include <cmdline/console.hpp>
 #include <cmdline/terminal.hpp>
 
 #include <cstdlib>
 
 #ifdef _WIN32
+#include <cstdint>
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -24,37 +28,54 @@
 
 namespace cmdline {
 
+namespace {
+
 #ifdef _WIN32
 
-StreamFacts inspect_stream(std::FILE* stream) {
-    StreamFacts facts;
-    const HANDLE console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+// The handle behind `stream`, or null when it has no descriptor or the descriptor no handle.
+HANDLE stream_handle(std::FILE* stream) noexcept {
+    const int descriptor = _fileno(stream);
+    if (descriptor < 0) return nullptr;
+    const std::intptr_t raw = _get_osfhandle(descriptor);
+    if (raw == -1 || raw == -2) return nullptr;  // no handle behind the descriptor
+    return reinterpret_cast<HANDLE>(raw);
+}
+
+void add_console_facts(std::FILE* stream, StreamFacts& facts) {
+    const HANDLE console = stream_handle(stream);
     DWORD mode = 0;
-    if (console == INVALID_HANDLE_VALUE || GetConsoleMode(console, &mode) == 0) return facts;
-    facts.is_terminal = true;
+    if (console == nullptr || GetConsoleMode(console, &mode) == 0) return;
     // Older consoles print escape sequences as text: style only where the console takes them.
     facts.accepts_styles = (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0
                            || SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (GetConsoleScreenBufferInfo(console, &info) != 0 && info.srWindow.Right > info.srWindow.Left)
         facts.columns = static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left + 1);
-    return facts;
 }
 
 #else
 
-StreamFacts inspect_stream(std::FILE* stream) {
-    StreamFacts facts;
-    const int fd = fileno(stream);
-    if (fd < 0 || isatty(fd) == 0) return facts;
-    facts.is_terminal = true;
+void add_terminal_facts(std::FILE* stream, StreamFacts& facts) {
     facts.accepts_styles = true;
     winsize size{};
-    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) facts.columns = size.ws_col;
-    return facts;
+    if (ioctl(fileno(stream), TIOCGWINSZ, &size) == 0 && size.ws_col > 0) facts.columns = size.ws_col;
 }
 
 #endif
+
+}  // namespace
+
+StreamFacts inspect_stream(std::FILE* stream) {
+    StreamFacts facts;
+    if (!is_console(stream)) return facts;
+    facts.is_terminal = true;
+#ifdef _WIN32
+    add_console_facts(stream, facts);
+#else
+    add_terminal_facts(stream, facts);
+#endif
+    return facts;
+}
 
 TerminalEnvironment read_terminal_environment() {
     const auto variable = [](const char* name) -> std::optional<std::string_view> {

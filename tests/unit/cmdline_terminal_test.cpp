@@ -12,6 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 namespace cmdline_test {
 namespace {
 
@@ -91,6 +98,44 @@ TEST(CmdlineTerminal, AFileIsNoTerminal) {
     EXPECT_EQ(cmdline::choose_format(facts, TerminalEnvironment{"60", std::nullopt, std::nullopt, "xterm"}).width,
               100u);
 }
+
+#ifdef __linux__
+// A pseudo-terminal is a terminal that takes escape sequences, as wide as its size says (no
+// width when the size is unknown); a stream with no descriptor at all is none.
+TEST(CmdlineTerminal, StreamQueries) {
+    struct Row {
+        unsigned short size_columns;
+        std::optional<std::size_t> columns;
+    };
+    for (const Row& row : {Row{60, 60}, Row{250, 250}, Row{0, std::nullopt}}) {
+        SCOPED_TRACE(row.size_columns);
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(terminal, 0);
+        ASSERT_EQ(grantpt(terminal), 0);
+        ASSERT_EQ(unlockpt(terminal), 0);
+        winsize size{};
+        size.ws_row = 24;
+        size.ws_col = row.size_columns;
+        ASSERT_EQ(ioctl(terminal, TIOCSWINSZ, &size), 0);
+        std::FILE* other_end = std::fopen(ptsname(terminal), "w");
+        ASSERT_NE(other_end, nullptr);
+        const StreamFacts facts = cmdline::inspect_stream(other_end);
+        std::fclose(other_end);
+        close(terminal);
+        EXPECT_TRUE(facts.is_terminal);
+        EXPECT_TRUE(facts.accepts_styles);
+        EXPECT_EQ(facts.columns, row.columns);
+    }
+
+    char buffer[16] = {};
+    std::FILE* memory = fmemopen(buffer, sizeof buffer, "w");
+    ASSERT_NE(memory, nullptr);
+    const StreamFacts facts = cmdline::inspect_stream(memory);
+    std::fclose(memory);
+    EXPECT_FALSE(facts.is_terminal);
+    EXPECT_FALSE(facts.accepts_styles);
+}
+#endif
 
 std::string render(const Command& root, const std::vector<std::string_view>& argv, cmdline::TextFormat format) {
     std::optional<cmdline::Error> error = parse_error(root, argv);
