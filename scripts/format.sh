@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Formats every C++ file of the project with .clang-format (Debian's clang-format 14);
 # `--check` changes nothing and fails when a file is not formatted. The generated Unicode
-# tables and their test reference are left as their scripts write them.
+# tables and their test reference mark themselves `// clang-format off`, so they stay as their
+# scripts write them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files '*.cpp' '*.hpp' | grep -v -e '^unicode/src/tables\.hpp$' -e '^tests/unit/unicode_reference\.hpp$')
+mapfile -t files < <(git ls-files '*.cpp' '*.hpp')
 if [[ "${1:-}" == "--check" ]]; then
     clang-format --dry-run --Werror "${files[@]}"
 else

@@ -67,6 +67,8 @@ function main() {
 
     const text = `#pragma once
 // GENERATED FILE, DO NOT EDIT BY HAND.
+// The layout is the generator's: clang-format leaves it as it is.
+// clang-format off
 // Written by unicode/tools/write_reference.mjs from the Unicode ${edition} data of ICU ${process.versions.icu}
 // (Node.js ${process.versions.node}). The second source that unicode_test checks the tables against.
 
