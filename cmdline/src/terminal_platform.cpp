@@ -8,19 +8,9 @@
 #include <cstdlib>
 
 #ifdef _WIN32
-#include <cstdint>
+#include "windows_api.hpp"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <io.h>
-#include <windows.h>
-#ifndef ENABLE_VIRTUAL_TERMINAL_PROCESSING
-#define ENABLE_VIRTUAL_TERMINAL_PROCESSING 0x0004
-#endif
+#include <cstdint>
 #else
 #include <sys/ioctl.h>
 #include <unistd.h>
