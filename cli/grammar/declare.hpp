@@ -18,14 +18,14 @@
 
 namespace kiv::grammar {
 
-template <class Variant> constexpr bool holds_subcommands() {
-    bool holds = false;
-    visit_fields<Variant>([&](const auto& row) {
-        if (row.kind == ArgKind::Subcommands) holds = true;
-        return true;
-    });
-    return holds;
-}
+// A set of commands, such as Commands or LiveCommands: a field of this type holds the command
+// chosen under its own.
+template <class T>
+concept CommandSet = requires {
+    typename T::variant;
+};
+
+template <class Set> void declare_all(cmdline::Command& parent);
 
 // Appends the command of Variant to `parent`, with its arguments, its group, its settings and,
 // for a command that holds subcommands, those.
@@ -43,11 +43,15 @@ template <class Variant> void declare(cmdline::Command& parent) {
         .hidden(declaration.hidden);
     for (std::string_view alias : declaration.hidden_aliases)
         if (!alias.empty()) command.hidden_alias(static_text(alias));
-    if constexpr (holds_subcommands<Variant>()) {
-        // The only command that holds subcommands is "live"; a second would get its own step here.
-        static_assert(std::is_same_v<Variant, commands::Live>);
-        declare_live_subcommands(command).subcommand_required(true).arg_required_else_help(true);
-    }
+    // A command that holds a set of commands needs one of them, and alone shows its help.
+    visit_fields<Variant>([&](const auto& row) {
+        using Field = typename std::remove_cvref_t<decltype(row)>::type;
+        if constexpr (CommandSet<Field>) {
+            declare_all<Field>(command);
+            command.subcommand_required(true).arg_required_else_help(true);
+        }
+        return true;
+    });
 }
 
 // Appends every command of the set, in the order of its alternatives.
@@ -59,5 +63,9 @@ template <class Set, std::size_t... I> void declare_all(cmdline::Command& parent
 template <class Set> void declare_all(cmdline::Command& parent) {
     declare_all<Set>(parent, std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
 }
+
+// The live commands are compiled in live.cpp (declare_live_subcommands), not again in every
+// file that declares "live".
+extern template void declare_all<LiveCommands>(cmdline::Command& parent);
 
 }  // namespace kiv::grammar

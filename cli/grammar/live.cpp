@@ -6,6 +6,8 @@
 
 namespace kiv {
 
+template void grammar::declare_all<LiveCommands>(cmdline::Command& parent);
+
 cmdline::Command& declare_live_subcommands(cmdline::Command& live) {
     grammar::declare_all<LiveCommands>(live);
     return live;
