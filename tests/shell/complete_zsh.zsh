@@ -11,16 +11,18 @@ trap 'rm -rf $work' EXIT
 cd $work && touch foo.txt fab.md 'f with space.txt' && mkdir fdir
 KIV_COMPLETE=zsh kiv >kiv.zsh
 
-# Waits until the shell has printed <n>READY: a sum it works out, so that the echo of the
-# command that prints it does not count.
+# Waits until the shell has printed <n>READY (a sum it works out, so that the echo of the
+# command that prints it does not count) and its line editor has taken the terminal again.
+# Keys sent before that reach a terminal still in line mode, where ^U erases the line
+# before zsh ever sees it.
 await() {
     local seen
-    zpty -r z seen "*$1READY*"
+    zpty -r z seen "*$1READY*ZLE-ON"
 }
 
 out=$work/out
 zpty z zsh -f -i
-zpty -w z "PS1=''; LISTMAX=1000; autoload -Uz compinit; compinit -u -d $work/.zcompdump"
+zpty -w z "PS1=''; LISTMAX=1000; zle-line-init() { print -rn -- ZLE''-ON }; zle -N zle-line-init; autoload -Uz compinit; compinit -u -d $work/.zcompdump"
 zpty -w z 'compadd() { if (( ${@[(I)-[OAD]]} )); then builtin compadd "$@"; return; fi;'\
 ' local -a m; builtin compadd -O m "$@"; print -rl -- $m >>'$out'; builtin compadd "$@" }'
 zpty -w z "eval \"\$(KIV_COMPLETE=zsh kiv)\"; print \$((20 + 1))READY"
