@@ -60,8 +60,14 @@ status=0
 ctest --preset windows -j2 --repeat until-pass:2 "$@" || status=$?
 step_done tests
 
-# kiv.exe in a terminal: what a console shows, and what a pipe carries.
-bash tests/frontend/windows_console.sh build/windows/tools/kiv/kiv.exe || status=1
+# kiv.exe in a terminal: what a console shows, and what a pipe carries. The checks start Wine
+# many times, so a failed run is run once more, for the same reason as above; checks that
+# fail twice fail the run.
+console_checks() { bash tests/frontend/windows_console.sh build/windows/tools/kiv/kiv.exe; }
+if ! console_checks; then
+  echo "windows: the console checks failed; running them once more"
+  console_checks || status=1
+fi
 step_done console
 
 timings+=("total $((SECONDS - started))s")

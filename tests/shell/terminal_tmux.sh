@@ -22,7 +22,7 @@ for width in 60 80; do
     tmux -L "$server" -f /dev/null new-session -d -s "w$width" -x "$width" -y 60 \
         "env -u NO_COLOR -u CLICOLOR_FORCE -u COLUMNS TERM=xterm-256color sh -c '\"$kiv\" --help; \"$kiv\" pol; echo END-OF-RUN; sleep 60'"
     screen=""
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 600); do  # up to half a minute on a loaded machine
         screen=$(tmux -L "$server" capture-pane -t "w$width" -e -p -S 0 -E 59)
         [[ $screen == *END-OF-RUN* ]] && break
         sleep 0.05
