@@ -4,8 +4,10 @@
 
     python3 scripts/compile-times.py [--build build/release] [--runs 5] [--all]
 
-By default only the product's files are timed (not tests/, bench/ or precompiled headers);
---all times every file. The build must have been configured and built once.
+By default only the product's units are timed (not tests/, bench/ or precompiled headers);
+--all times every unit. The build must have been configured and built once. The release
+preset compiles each target's files in batches (a unity build), so there a unit is a batch;
+configure with -DCMAKE_UNITY_BUILD=OFF to time each file on its own.
 """
 import argparse
 import json
