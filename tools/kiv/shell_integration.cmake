@@ -21,6 +21,8 @@ add_custom_command(
   COMMENT "Generating kiv's manual pages and completion scripts"
   VERBATIM)
 add_custom_target(kiv_shell_integration ALL DEPENDS ${kiv_shell_files_stamp})
+# Built with kiv, so that a build of kiv alone (as scripts/suite.sh does) can be installed.
+add_dependencies(kiv kiv_shell_integration)
 
 install(DIRECTORY ${KIV_SHELL_FILES_DIR}/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 FILES_MATCHING PATTERN "*.1")
 install(FILES ${KIV_SHELL_FILES_DIR}/bash/kiv DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
