@@ -7,7 +7,6 @@
 #include "windows_api.hpp"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #else
@@ -31,13 +30,9 @@ std::error_code write_bytes(std::FILE* stream, std::string_view text) {
 #ifdef _WIN32
 // The console behind `stream`, or null when the stream is a pipe, a file or nothing at all.
 HANDLE console_handle(std::FILE* stream) noexcept {
-    const int descriptor = _fileno(stream);
-    if (descriptor < 0) return nullptr;
-    const std::intptr_t raw = _get_osfhandle(descriptor);
-    if (raw == -1 || raw == -2) return nullptr;  // no handle behind the descriptor
-    const auto handle = reinterpret_cast<HANDLE>(raw);
+    const HANDLE handle = stream_handle(stream);
     DWORD mode = 0;
-    return GetConsoleMode(handle, &mode) ? handle : nullptr;
+    return handle != nullptr && GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
 
 std::error_code write_console(HANDLE console, std::FILE* stream, std::string_view text) {

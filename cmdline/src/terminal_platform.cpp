@@ -9,8 +9,6 @@
 
 #ifdef _WIN32
 #include "windows_api.hpp"
-
-#include <cstdint>
 #else
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -21,15 +19,6 @@ namespace cmdline {
 namespace {
 
 #ifdef _WIN32
-
-// The handle behind `stream`, or null when it has no descriptor or the descriptor no handle.
-HANDLE stream_handle(std::FILE* stream) noexcept {
-    const int descriptor = _fileno(stream);
-    if (descriptor < 0) return nullptr;
-    const std::intptr_t raw = _get_osfhandle(descriptor);
-    if (raw == -1 || raw == -2) return nullptr;  // no handle behind the descriptor
-    return reinterpret_cast<HANDLE>(raw);
-}
 
 void add_console_facts(std::FILE* stream, StreamFacts& facts) {
     const HANDLE console = stream_handle(stream);

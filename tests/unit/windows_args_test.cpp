@@ -6,6 +6,7 @@
 #include "utf16_words.hpp"
 
 #include "path_text.hpp"
+#include "windows_api.hpp"
 
 #include <kiv/render.hpp>
 
@@ -15,14 +16,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
 
 namespace {
 
