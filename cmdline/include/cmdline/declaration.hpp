@@ -124,6 +124,10 @@ template <class T> inline constexpr bool always_false = false;
 /// by the functions of cmdline::rows and refined by its chained setters; the derivation reads
 /// its members.
 template <FieldName Name, RowKind Kind, class Command, class T, Presence How = Presence::Unsaid> struct Row {
+    static_assert(detail::is_snake_case(Name.view()),
+                  "cmdline: a row name is lower-case snake case (\"reply_to\"): the long name and the value "
+                  "name are derived from it");
+
     using command_type = Command;
     using field_type = T;
     static constexpr std::string_view name = Name.view();
@@ -223,12 +227,9 @@ private:
 
 namespace detail {
 
-// Every row names its field in lower-case snake case, and a never-empty field says how it gets
-// a value: checked where a command's rows are listed, once per row type.
+// A never-empty field says how it gets a value: checked where a command's rows are listed,
+// once per row type, since a row's setters come after the row.
 template <class R> consteval bool check_row() {
-    static_assert(is_snake_case(R::name),
-                  "cmdline: a row name is lower-case snake case (\"reply_to\"): the long name and the value "
-                  "name are derived from it");
     static_assert(!(PlainValue<typename R::field_type> &&
                     (R::kind == RowKind::Positional || R::kind == RowKind::Option) && R::presence == Presence::Unsaid),
                   "cmdline: a never-empty field must be .required() or have a .default_value(); a field the "
