@@ -51,8 +51,10 @@ namespace cmdline {
 
 /// The name of a row, given as a template argument: `positional<"target">(&Send::target)`.
 template <std::size_t N> struct FieldName {
+    /// The name with its terminating NUL.
     char text[N]{};
 
+    /// From a string literal.
     consteval FieldName(const char (&name)[N]) {
         for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
     }
@@ -62,9 +64,13 @@ template <std::size_t N> struct FieldName {
 
 /// What a command is, apart from its fields. Aliases are always hidden.
 struct Declaration {
+    /// The command name (the program's name for the root).
     StaticText name{};
+    /// The one-line description.
     StaticText about{};
+    /// Left out of help and suggestions.
     bool hidden = false;
+    /// Further names that select the command, never shown.
     std::array<StaticText, 4> hidden_aliases{};
     /// The version `-V`/`--version` shows: the root's only.
     StaticText version{};
@@ -80,7 +86,9 @@ concept PlainValue = std::same_as<T, std::string> || std::same_as<T, std::uint64
 template <class T>
 concept UnsignedValue = std::same_as<T, std::uint64_t> || std::same_as<T, std::uint32_t>;
 
+/// Whether T is a `std::optional`.
 template <class T> inline constexpr bool is_optional_v = false;
+/// Whether T is a `std::optional`: it is.
 template <class T> inline constexpr bool is_optional_v<std::optional<T>> = true;
 
 /// A value that may be absent: the field is empty then.
@@ -128,21 +136,23 @@ template <FieldName Name, RowKind Kind, class Command, class T, Presence How = P
                   "cmdline: a row name is lower-case snake case (\"reply_to\"): the long name and the value "
                   "name are derived from it");
 
-    using command_type = Command;
-    using field_type = T;
-    static constexpr std::string_view name = Name.view();
-    static constexpr RowKind kind = Kind;
-    static constexpr Presence presence = How;
+    using command_type = Command;  ///< the struct whose field it fills
+    using field_type = T;          ///< the field's type
+    static constexpr std::string_view name = Name.view();  ///< the row name: the argument's identifier
+    static constexpr RowKind kind = Kind;                  ///< how the command line gives the field
+    static constexpr Presence presence = How;              ///< required, defaulted or neither
+    /// Whether the argument has a long name.
     static constexpr bool is_option = Kind == RowKind::Option || Kind == RowKind::Flag;
+    /// Whether the argument takes positional words.
     static constexpr bool is_positional = Kind == RowKind::Positional || Kind == RowKind::Trailing;
 
-    T Command::*member;
-    char short_letter = '\0';
-    StaticText help_text{};
-    StaticText long_name_text{};   // overrides the derived long name
-    StaticText value_name_text{};  // overrides the derived value name
-    StaticText default_text{};     // the default of a text or path field
-    std::uint64_t default_number = 0;  // the default of an unsigned field
+    T Command::*member;                ///< the field
+    char short_letter = '\0';          ///< the short name; '\0' when there is none
+    StaticText help_text{};            ///< the help line
+    StaticText long_name_text{};       ///< overrides the derived long name when not empty
+    StaticText value_name_text{};      ///< overrides the derived value name when not empty
+    StaticText default_text{};         ///< the default of a text or path field
+    std::uint64_t default_number = 0;  ///< the default of an unsigned field
 
     /// The argument's line in help.
     constexpr Row help(StaticText text) const {
