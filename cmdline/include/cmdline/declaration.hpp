@@ -44,6 +44,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -95,9 +96,16 @@ template <class T> inline constexpr bool is_optional_v<std::optional<T>> = true;
 template <class T>
 concept OptionalValue = is_optional_v<T> && PlainValue<typename T::value_type>;
 
+namespace detail {
+template <class... Commands> std::variant<Commands...> variant_base(const std::variant<Commands...>&);
+}  // namespace detail
+
 /// A set of commands: a `std::variant` of command structs, or a class derived from one.
 template <class T>
-concept CommandSet = requires { typename T::variant; } && requires { std::variant_size<typename T::variant>::value; };
+concept CommandSet = requires(const T& set) { detail::variant_base(set); };
+
+/// The `std::variant` a set is, or derives from.
+template <CommandSet Set> using variant_of_t = decltype(detail::variant_base(std::declval<const Set&>()));
 
 /// The field a `subcommands` row fills: a set, or an optional set when no subcommand is needed.
 template <class T>

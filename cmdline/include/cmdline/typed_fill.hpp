@@ -68,13 +68,13 @@ template <class Set> using Filler = bool (*)(Filling&, Set&);
 
 template <class Set, std::size_t... I> constexpr auto fillers_by_name(std::index_sequence<I...>) {
     return std::array<std::pair<std::string_view, Filler<Set>>, sizeof...(I)>{
-        {{std::variant_alternative_t<I, typename Set::variant>::declaration.name.view(),
+        {{std::variant_alternative_t<I, variant_of_t<Set>>::declaration.name.view(),
           &fill_alternative<Set, I>}...}};
 }
 
 template <class Set>
 inline constexpr auto fillers =
-    fillers_by_name<Set>(std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
+    fillers_by_name<Set>(std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
 
 template <class Set> Filler<Set> filler_of(std::string_view name) {
     for (const auto& entry : fillers<Set>)

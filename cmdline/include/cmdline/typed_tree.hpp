@@ -58,14 +58,14 @@ namespace detail {
 
 template <class Set, std::size_t... I> void add_commands(Command& parent, std::index_sequence<I...>) {
     parent.reserve(parent.args().size(), parent.subcommands().size() + sizeof...(I));
-    (add_command<std::variant_alternative_t<I, typename Set::variant>>(parent), ...);
+    (add_command<std::variant_alternative_t<I, variant_of_t<Set>>>(parent), ...);
 }
 
 }  // namespace detail
 
 /// Appends every command of the set to `parent`, in the order of its alternatives.
 template <CommandSet Set> void add_commands(Command& parent) {
-    detail::add_commands<Set>(parent, std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
+    detail::add_commands<Set>(parent, std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
 }
 
 /// The whole tree of the program whose root command is Root; every container draws from `memory`.
@@ -79,8 +79,8 @@ template <class Root> Command command_tree(std::pmr::memory_resource* memory = s
 template <CommandSet Set> constexpr auto command_names() {
     return []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<std::string_view, sizeof...(I)>{
-            std::variant_alternative_t<I, typename Set::variant>::declaration.name.view()...};
-    }(std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
+            std::variant_alternative_t<I, variant_of_t<Set>>::declaration.name.view()...};
+    }(std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
 }
 
 }  // namespace cmdline
