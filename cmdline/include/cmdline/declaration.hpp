@@ -199,7 +199,7 @@ template <FieldName Name, RowKind Kind, class Command, class T, Presence How = P
     }
     /// The default of a text or path field.
     constexpr Row<Name, Kind, Command, T, Presence::Defaulted> default_value(StaticText text) const {
-        check_default<std::string>();
+        check_default();
         static_assert(std::same_as<T, std::string> || std::same_as<T, std::filesystem::path>,
                       "cmdline: a default of the wrong type: a text default for a field that is no text or path");
         auto row = with<Presence::Defaulted>();
@@ -208,11 +208,11 @@ template <FieldName Name, RowKind Kind, class Command, class T, Presence How = P
     }
     /// The default of an unsigned field; it must fit the field's type.
     template <std::integral D> constexpr Row<Name, Kind, Command, T, Presence::Defaulted> default_value(D number) const {
-        check_default<D>();
+        check_default();
         static_assert(UnsignedValue<T> && !std::same_as<D, bool>,
                       "cmdline: a default of the wrong type: a number default for a field that is no unsigned number");
         if constexpr (UnsignedValue<T>) {
-            if (number < 0 || static_cast<std::uint64_t>(number) > std::numeric_limits<T>::max())
+            if (std::cmp_less(number, 0) || std::cmp_greater(number, std::numeric_limits<T>::max()))
                 throw "cmdline: a default outside the range of its field's type";
         }
         auto row = with<Presence::Defaulted>();
@@ -228,7 +228,7 @@ template <FieldName Name, RowKind Kind, class Command, class T, Presence How = P
     }
 
 private:
-    template <class D> static constexpr void check_default() {
+    static constexpr void check_default() {
         static_assert(!is_optional_v<T>,
                       "cmdline: a default on a std::optional field: the field is empty when absent, or not optional");
         static_assert(How == Presence::Unsaid, "cmdline: a field is either .required() or has a default");
