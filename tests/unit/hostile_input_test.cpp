@@ -13,7 +13,7 @@
 
 #include <cmdline/error.hpp>
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+namespace unicode = cmdline::unicode;
 
 using grammar_table::clipped;
 using grammar_table::result_text;
