@@ -179,13 +179,13 @@ TEST(CmdlineError, RenderWithoutTip) {
               "For more information, try '--help'.\n");
 }
 
-// An error made outside the parser reads like one of its own once completed against the root.
-TEST(CmdlineError, Complete) {
+// An error made outside the parser reads like one of its own once given the usage of the root.
+TEST(CmdlineError, WithRootUsage) {
     Error error(ErrorKind::InvalidValue, "invalid value 'x' for '<ID>'");
     EXPECT_EQ(error.render(), "error: invalid value 'x' for '<ID>'\n");
     EXPECT_FALSE(error.usage().has_value());
 
-    error.with_tip("first").with_tip("second").complete(tool_tree());
+    error.with_tip("first").with_tip("second").with_root_usage(tool_tree());
     EXPECT_EQ(error.usage(), std::optional<std::string>("Usage: tool [OPTIONS] [COMMAND]"));
     EXPECT_EQ(error.render(),
               "error: invalid value 'x' for '<ID>'\n"
