@@ -30,7 +30,8 @@ struct DeclarationFault {
 /// - a default that does not convert to the argument's value type.
 ///
 /// Builds of the library without `NDEBUG` check every tree that `parse` is given and throw
-/// DeclarationError for a faulty one; optimised builds leave the check to the caller.
+/// DeclarationError for a faulty one; optimised builds leave the check to the caller, except
+/// for a default that does not convert, which `parse` reports wherever it would use it.
 [[nodiscard]] std::vector<DeclarationFault> check_declarations(const Command& root);
 
 /// "kiv live start: two arguments have the identifier 'id'".
