@@ -156,7 +156,8 @@ std::optional<std::string> default_fault(const Arg& arg) {
     ValueProblem problem;
     if (convert_value(arg.get_value_type(), arg.get_default(), problem)) return std::nullopt;
     return "the default '" + std::string(arg.get_default()) + "' of '" + std::string(arg.id())
-           + "' is not a valid " + std::string(to_string(arg.get_value_type())) + ": " + std::string(problem.reason);
+           + "' is not a valid " + std::string(to_string(arg.get_value_type())) + ": "
+           + std::string(problem.reason);
 }
 
 void throw_default_fault(std::span<const std::string_view> command_path, const Arg& arg) {

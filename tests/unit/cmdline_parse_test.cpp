@@ -54,15 +54,18 @@ TEST(CmdlineParse, OptionValueForms) {
             {{"exec", "-km", "slow", "3"}, "quiet=false exec: slot=3 keep=true mode=slow"},
             {{"exec", "-kmslow", "3"}, "quiet=false exec: slot=3 keep=true mode=slow"},
             {{"exec", "3", "-m=slow"}, "quiet=false exec: slot=3 keep=false mode=slow"},
-            // A value that looks like an option is no value; "-" alone is one.
+            // A value that looks like an option is no value (a tip to attach it where it may be
+            // meant as one); "-" alone is one.
             {{"send", "bob", "--name", "--dry-run"},
              "no value: a value is required for '--name <NAME>' but none was supplied"},
             {{"send", "bob", "--name", "-x"},
-             "no value: a value is required for '--name <NAME>' but none was supplied"},
+             "no value: a value is required for '--name <NAME>' but none was supplied | tip: to pass '-x' as the "
+             "value, use '--name=-x'"},
             {{"send", "bob", "--name", "--"},
              "no value: a value is required for '--name <NAME>' but none was supplied"},
             {{"send", "bob", "-n", "-x"},
-             "no value: a value is required for '--name <NAME>' but none was supplied"},
+             "no value: a value is required for '--name <NAME>' but none was supplied | tip: to pass '-x' as the "
+             "value, use '-n=-x'"},
             {{"send", "bob", "--name"}, "no value: a value is required for '--name <NAME>' but none was supplied"},
             {{"send", "bob", "-t"}, "no value: a value is required for '--timeout <MS>' but none was supplied"},
             {{"exec", "3", "-m"}, "no value: a value is required for '-m <MODE>' but none was supplied"},
@@ -237,9 +240,10 @@ TEST(CmdlineParse, UnsignedValues) {
             {{"send", "bob", "--timeout=1\xff"},
              "invalid value: invalid value '1\xef\xbf\xbd' for '--timeout <MS>': expected an unsigned integer: "
              "decimal digits, optionally after one '+'"},
-            // A word that starts with '-' is no value at all.
+            // A word that starts with '-' is no value at all (with a tip to attach it).
             {{"send", "bob", "--timeout", "-1"},
-             "no value: a value is required for '--timeout <MS>' but none was supplied"},
+             "no value: a value is required for '--timeout <MS>' but none was supplied | tip: to pass '-1' as the "
+             "value, use '--timeout=-1'"},
             {{"exec", "4294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
             {{"exec", "+0004294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
             {{"exec", "4294967296"},
@@ -477,13 +481,20 @@ TEST(CmdlineParse, Defaults) {
          {"d", "sub"},
          "d sub: the default '4294967296' of 'n' is not a valid u32: number too large: the largest allowed is "
          "4294967295"},
-        {ValueType::Path, "", {"d", "sub"}, "d sub: the default '' of 'n' is not a valid path: a path must not be empty"},
-        {ValueType::Text, "\xff", {"d", "sub"}, "d sub: the default '\xff' of 'n' is not a valid text: invalid UTF-8"},
+        {ValueType::Path,
+         "",
+         {"d", "sub"},
+         "d sub: the default '' of 'n' is not a valid path: a path must not be empty"},
+        {ValueType::Text,
+         "\xff",
+         {"d", "sub"},
+         "d sub: the default '\xff' of 'n' is not a valid text: invalid UTF-8"},
     };
     const auto tree = [](const Row& row) {
         Command root("d");
-        root.subcommand(Command("sub").arg(Arg("n").long_name("n").value_name("N").value_type(row.type).default_value(
-            cmdline::static_text(row.default_text))));
+        root.subcommand(
+            Command("sub").arg(Arg("n").long_name("n").value_name("N").value_type(row.type).default_value(
+                cmdline::static_text(row.default_text))));
         return root;
     };
     for (const Row& row : rows) {
