@@ -109,6 +109,8 @@ private:
                     fault(child_place, "a sibling has the same name '" + std::string(child.name()) + "'");
             }
             for (std::string_view alias : child.aliases()) {
+                if (alias == child.name())
+                    fault(child_place, "the alias '" + std::string(alias) + "' is the command's own name");
                 for (std::size_t j = 0; j < children.size(); ++j) {
                     if (j == i) continue;
                     const Command& sibling = children[j];

@@ -522,6 +522,20 @@ TEST(CmdlineParse, Defaults) {
 #endif
 }
 
+// A word selects a subcommand only before any positional value: after one, it is a value like
+// any other, or one too many.
+TEST(CmdlineParse, NoSubcommandAfterAPositional) {
+    Command root("r");
+    root.arg(Arg("first").value_name("FIRST")).subcommand(Command("run"));
+    Command two("r");
+    two.arg(Arg("first").value_name("FIRST")).arg(Arg("second").value_name("SECOND")).subcommand(Command("run"));
+    check(root, {
+                    {{"run"}, "run:"},
+                    {{"x", "run"}, "unknown argument: unexpected argument 'run' found"},
+                });
+    check(two, {{{"x", "run"}, "first=x second=run"}});
+}
+
 TEST(CmdlineParse, SeveralMissingRequired) {
     Command root("pair");
     root.arg(Arg("a").value_name("A").required())
