@@ -5,7 +5,7 @@
 #include "suggest.hpp"
 #include "values.hpp"
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <optional>
 #include <string>
