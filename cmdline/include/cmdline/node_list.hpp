@@ -17,39 +17,52 @@ public:
     /// Walks the elements in order.
     class iterator {
     public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const T*;
-        using reference = const T&;
+        using iterator_category = std::forward_iterator_tag;  ///< A forward iterator.
+        using value_type = T;                                 ///< The element type.
+        using difference_type = std::ptrdiff_t;               ///< The distance between two.
+        using pointer = const T*;                             ///< What `->` gives.
+        using reference = const T&;                           ///< What `*` gives.
 
+        /// An iterator that points nowhere.
         iterator() = default;
+        /// Points at the element whose place is `*at`.
         explicit iterator(T* const* at) noexcept : at_(at) {}
+        /// The element.
         reference operator*() const noexcept { return **at_; }
+        /// The element's members.
         pointer operator->() const noexcept { return *at_; }
+        /// Moves to the next element.
         iterator& operator++() noexcept {
             ++at_;
             return *this;
         }
+        /// Moves to the next element, giving where it was.
         iterator operator++(int) noexcept { return iterator(at_++); }
+        /// Whether both point at the same place.
         friend bool operator==(iterator, iterator) = default;
 
     private:
         T* const* at_ = nullptr;
     };
 
+    /// No elements.
     NodeView() = default;
+    /// The `size` elements whose places start at `first`.
     NodeView(T* const* first, std::size_t size) noexcept : first_(first), size_(size) {}
 
+    /// The first element.
     [[nodiscard]] iterator begin() const noexcept { return iterator(first_); }
+    /// Past the last element.
     [[nodiscard]] iterator end() const noexcept { return iterator(first_ + size_); }
+    /// How many there are.
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    /// Whether there are none.
     [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
-    /// Precondition: index < size().
+    /// The element at `index`. Precondition: index < size().
     [[nodiscard]] const T& operator[](std::size_t index) const noexcept { return *first_[index]; }
-    /// Precondition: !empty().
+    /// The first element. Precondition: !empty().
     [[nodiscard]] const T& front() const noexcept { return *first_[0]; }
-    /// Precondition: !empty().
+    /// The last element. Precondition: !empty().
     [[nodiscard]] const T& back() const noexcept { return *first_[size_ - 1]; }
 
 private:
