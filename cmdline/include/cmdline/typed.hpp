@@ -20,15 +20,15 @@
 namespace cmdline {
 
 /// Parses `argv` against `tree`, the tree of Root (command_tree<Root>()), and fills a Root: the
-/// value, or the failure to show the user (a help or version request included), completed
-/// against `tree`. The value owns every text it holds.
+/// value, or the failure to show the user (a help or version request included), with the usage
+/// line from `tree`. The value owns every text it holds.
 template <class Root>
 [[nodiscard]] std::variant<Root, Error> parse_as(const Command& tree, std::span<const std::string_view> argv) {
     std::variant<Matches, Error> parsed = parse(tree, argv);
     if (auto* error = std::get_if<Error>(&parsed)) return std::move(*error);
     std::variant<Root, Error> out(std::in_place_index<0>);
     if (std::optional<Error> failure = fill(std::get<Matches>(parsed), std::get<0>(out)))
-        return std::move(failure->complete(tree, argv));
+        return std::move(failure->with_root_usage(tree, argv));
     return out;
 }
 
