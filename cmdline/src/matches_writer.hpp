@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct Matches::Entry {
     std::string_view id;
     ValueType type;
     MatchValueRecord first;
-    std::vector<MatchValueRecord> more;  // only trailing lists hold more than one value
+    std::vector<MatchValueRecord> more;  // only arguments that take many values hold more than one
     std::size_t count = 0;
 };
 
@@ -38,6 +39,8 @@ public:
     // A further value under `id`; the first one also fixes the type.
     static void record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
     static void set_subcommand(Matches& matches, std::string_view name, Matches&& chosen);
+    // Keeps a text that is not in the argument vector for as long as the Matches; its view.
+    static std::string_view own(Matches& matches, std::string text);
 };
 
 }  // namespace cmdline

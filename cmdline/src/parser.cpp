@@ -167,6 +167,12 @@ std::string parsing::program_name(const Command& root, std::span<const std::stri
 }
 
 std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv) {
+    return parse(root, argv, process_environment());
+}
+
+std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
+                                   const Environment& environment) {
+    static_cast<void>(environment);
 #ifndef NDEBUG
     require_sound_declarations(root);  // a faulty tree is a programming error: found in debug builds
 #endif

@@ -1,10 +1,15 @@
 #pragma once
 /// @file
-/// One declared argument: a positional value, a flag, or an option with one value.
+/// One declared argument: a positional value, a flag, or an option, with what it does when
+/// given, the values it accepts, and how it relates to the others.
 
+#include <cmdline/possible_value.hpp>
 #include <cmdline/static_text.hpp>
 
+#include <bit>
+#include <concepts>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -17,10 +22,53 @@ enum class ValueType : std::uint8_t {
     U64,   ///< an optional '+' and decimal digits that fit; taken out as `std::uint64_t`
     U32,   ///< the same within 32 bits; taken out as `std::uint32_t`
     Path,  ///< any bytes but none; taken out as `std::filesystem::path`
+    I8,    ///< an optional '+' or '-' and decimal digits that fit; taken out as `std::int8_t`
+    I16,   ///< the same within 16 bits; taken out as `std::int16_t`
+    I32,   ///< the same within 32 bits; taken out as `std::int32_t`
+    I64,   ///< the same within 64 bits; taken out as `std::int64_t`
+    U8,    ///< an optional '+' and decimal digits that fit; taken out as `std::uint8_t`
+    U16,   ///< the same within 16 bits; taken out as `std::uint16_t`
+    F64,   ///< a finite decimal number (`-1.5`, `.5`, `1e3`); taken out as `double`
 };
 
-/// "text", "true/false", "u64", "u32" or "path", as messages name the type.
+/// "text", "true/false", "u64", "u32", "path", "i8" ... "f64", as messages name the type.
 [[nodiscard]] std::string_view to_string(ValueType type) noexcept;
+
+/// Whether values of the type are signed integers or doubles, which may start with '-'.
+[[nodiscard]] constexpr bool is_signed_number(ValueType type) noexcept {
+    return type == ValueType::I8 || type == ValueType::I16 || type == ValueType::I32 || type == ValueType::I64
+           || type == ValueType::F64;
+}
+
+/// What an option does each time it is given.
+enum class ArgAction : std::uint8_t {
+    Set,     ///< records its one value; given twice is an error
+    Count,   ///< a flag whose occurrences add up, saturating at its value type's maximum
+    Append,  ///< each occurrence adds its value (or its delimited values), in order
+};
+
+/// The kind of the bounds of a declared range, as Arg::range was given them.
+enum class RangeKind : std::uint8_t { None, Signed, Unsigned, Floating };
+
+/// Inclusive bounds on a number, as declared: read them as the kind says.
+struct ValueRange {
+    RangeKind kind = RangeKind::None;
+    std::uint64_t min_bits = 0;  ///< std::int64_t, std::uint64_t or double, by `kind`
+    std::uint64_t max_bits = 0;  ///< the same
+
+    /// The bound as a signed integer (RangeKind::Signed).
+    [[nodiscard]] constexpr std::int64_t signed_min() const noexcept { return std::bit_cast<std::int64_t>(min_bits); }
+    /// @copydoc signed_min()
+    [[nodiscard]] constexpr std::int64_t signed_max() const noexcept { return std::bit_cast<std::int64_t>(max_bits); }
+    /// The bound as a double (RangeKind::Floating).
+    [[nodiscard]] constexpr double floating_min() const noexcept { return std::bit_cast<double>(min_bits); }
+    /// @copydoc floating_min()
+    [[nodiscard]] constexpr double floating_max() const noexcept { return std::bit_cast<double>(max_bits); }
+};
+
+class Parsed;
+/// A program's own reading of a word (see value_parser.hpp): the value or a message.
+using ValueParser = Parsed (*)(std::string_view word);
 
 /// One argument of a command, configured by chained setters. An argument with a long or a
 /// short name is an option (or a flag); one with neither is positional, and positional
@@ -106,6 +154,136 @@ public:
     /// @copydoc trailing()&
     constexpr Arg&& trailing() && noexcept { return std::move(trailing()); }
 
+    /// What each occurrence does; ArgAction::Set unless set. Prefer count() and append().
+    constexpr Arg& action(ArgAction action) & noexcept {
+        action_ = action;
+        return *this;
+    }
+    /// @copydoc action(ArgAction)&
+    constexpr Arg&& action(ArgAction action) && noexcept { return std::move(this->action(action)); }
+
+    /// A flag that counts its occurrences (`-vvv`, `-v -v`, `--verbose --verbose`), taken out
+    /// as its value type: ValueType::U8 unless value_type() follows. Absent, it counts 0; the
+    /// count stops at the type's maximum instead of wrapping.
+    constexpr Arg& count() & noexcept {
+        flag_ = true;
+        action_ = ArgAction::Count;
+        type_ = ValueType::U8;
+        return *this;
+    }
+    /// @copydoc count()&
+    constexpr Arg&& count() && noexcept { return std::move(count()); }
+
+    /// An option that may be given again: each value is kept, in command-line order, and
+    /// taken out with Matches::remove_many().
+    constexpr Arg& append() & noexcept {
+        action_ = ArgAction::Append;
+        return *this;
+    }
+    /// @copydoc append()&
+    constexpr Arg&& append() && noexcept { return std::move(append()); }
+
+    /// Splits each value at `delimiter` (`--tag a,b`), keeping every piece, empty ones too.
+    constexpr Arg& value_delimiter(char delimiter) & noexcept {
+        delimiter_ = delimiter;
+        return *this;
+    }
+    /// @copydoc value_delimiter(char)&
+    constexpr Arg&& value_delimiter(char delimiter) && noexcept { return std::move(value_delimiter(delimiter)); }
+
+    /// A flag with a long name that also answers to `--no-<name>`, which records false; the
+    /// last one given wins, and either may be given any number of times.
+    constexpr Arg& negatable() & noexcept {
+        negatable_ = true;
+        return *this;
+    }
+    /// @copydoc negatable()&
+    constexpr Arg&& negatable() && noexcept { return std::move(negatable()); }
+
+    /// An option of a command that is also accepted after any of its subcommands, whose
+    /// Matches see its value too.
+    constexpr Arg& global() & noexcept {
+        global_ = true;
+        return *this;
+    }
+    /// @copydoc global()&
+    constexpr Arg&& global() && noexcept { return std::move(global()); }
+
+    /// A positional argument of one or more values: every later positional word is a further
+    /// value, and options may stand between them (`add buy -t x milk`). Only the last
+    /// positional argument may take several values.
+    constexpr Arg& multiple_values() & noexcept {
+        multiple_ = true;
+        return *this;
+    }
+    /// @copydoc multiple_values()&
+    constexpr Arg&& multiple_values() && noexcept { return std::move(multiple_values()); }
+
+    /// Accepts only these values (compared byte for byte), listed in help and offered by
+    /// completion.
+    constexpr Arg& possible_values(PossibleValues values) & noexcept {
+        possible_ = values;
+        return *this;
+    }
+    /// @copydoc possible_values(PossibleValues)&
+    constexpr Arg&& possible_values(PossibleValues values) && noexcept { return std::move(possible_values(values)); }
+
+    /// Accepts only numbers from `min` to `max`, both included; shown as `min..=max`.
+    template <class T>
+        requires(std::integral<T> || std::floating_point<T>)
+    constexpr Arg& range(T min, T max) & noexcept {
+        if constexpr (std::floating_point<T>) {
+            range_ = {RangeKind::Floating, std::bit_cast<std::uint64_t>(static_cast<double>(min)),
+                      std::bit_cast<std::uint64_t>(static_cast<double>(max))};
+        } else if constexpr (std::signed_integral<T>) {
+            range_ = {RangeKind::Signed, static_cast<std::uint64_t>(static_cast<std::int64_t>(min)),
+                      static_cast<std::uint64_t>(static_cast<std::int64_t>(max))};
+        } else {
+            range_ = {RangeKind::Unsigned, static_cast<std::uint64_t>(min), static_cast<std::uint64_t>(max)};
+        }
+        return *this;
+    }
+    /// @copydoc range(T, T)&
+    template <class T>
+        requires(std::integral<T> || std::floating_point<T>)
+    constexpr Arg&& range(T min, T max) && noexcept {
+        return std::move(range(min, max));
+    }
+
+    /// Reads each value with the program's own function instead of the value type's rule;
+    /// the function gives a value of the declared type, or the message that refuses the word.
+    constexpr Arg& value_parser(ValueParser parser) & noexcept {
+        parser_ = parser;
+        return *this;
+    }
+    /// @copydoc value_parser(ValueParser)&
+    constexpr Arg&& value_parser(ValueParser parser) && noexcept { return std::move(value_parser(parser)); }
+
+    /// Takes its value from the environment variable `name` when the command line does not
+    /// give it; an empty variable counts as unset. Help shows the name, never the value.
+    constexpr Arg& env(StaticText name) & noexcept {
+        env_ = name;
+        return *this;
+    }
+    /// @copydoc env(StaticText)&
+    constexpr Arg&& env(StaticText name) && noexcept { return std::move(env(name)); }
+
+    /// Refuses a command line that gives both this argument and the one with identifier `id`.
+    constexpr Arg& conflicts_with(StaticText id) & noexcept {
+        conflicts_with_ = id;
+        return *this;
+    }
+    /// @copydoc conflicts_with(StaticText)&
+    constexpr Arg&& conflicts_with(StaticText id) && noexcept { return std::move(conflicts_with(id)); }
+
+    /// Refuses a command line that gives this argument without the one with identifier `id`.
+    constexpr Arg& requires_arg(StaticText id) & noexcept {
+        requires_ = id;
+        return *this;
+    }
+    /// @copydoc requires_arg(StaticText)&
+    constexpr Arg&& requires_arg(StaticText id) && noexcept { return std::move(requires_arg(id)); }
+
     /// The identifier its values are recorded under.
     [[nodiscard]] constexpr std::string_view id() const noexcept { return id_; }
     /// The long name without "--"; empty when there is none.
@@ -130,6 +308,34 @@ public:
     [[nodiscard]] constexpr std::string_view get_default() const noexcept { return default_; }
     /// Whether it takes every remaining word once it has its first value.
     [[nodiscard]] constexpr bool is_trailing() const noexcept { return trailing_; }
+    /// What each occurrence does.
+    [[nodiscard]] constexpr ArgAction get_action() const noexcept { return action_; }
+    /// The character that splits a value; '\0' when values are not split.
+    [[nodiscard]] constexpr char get_value_delimiter() const noexcept { return delimiter_; }
+    /// Whether `--no-<name>` records false.
+    [[nodiscard]] constexpr bool is_negatable() const noexcept { return negatable_; }
+    /// Whether its subcommands accept it too.
+    [[nodiscard]] constexpr bool is_global() const noexcept { return global_; }
+    /// Whether it is a positional argument of one or more values.
+    [[nodiscard]] constexpr bool is_multiple_values() const noexcept { return multiple_; }
+    /// Whether it keeps more than one value (appended, or a list of positional values).
+    [[nodiscard]] constexpr bool takes_many() const noexcept {
+        return action_ == ArgAction::Append || multiple_ || trailing_;
+    }
+    /// The only values it accepts; empty when any is.
+    [[nodiscard]] constexpr std::span<const PossibleValue> get_possible_values() const noexcept {
+        return possible_.view();
+    }
+    /// Its inclusive range; RangeKind::None when it has none.
+    [[nodiscard]] constexpr const ValueRange& get_range() const noexcept { return range_; }
+    /// The program's own value parser; null when the value type's rule reads the values.
+    [[nodiscard]] constexpr ValueParser get_value_parser() const noexcept { return parser_; }
+    /// The environment variable it falls back to; empty when there is none.
+    [[nodiscard]] constexpr std::string_view get_env() const noexcept { return env_; }
+    /// The identifier it conflicts with; empty when there is none.
+    [[nodiscard]] constexpr std::string_view get_conflicts_with() const noexcept { return conflicts_with_; }
+    /// The identifier it requires; empty when there is none.
+    [[nodiscard]] constexpr std::string_view get_requires() const noexcept { return requires_; }
     /// Whether it has neither a long nor a short name.
     [[nodiscard]] constexpr bool is_positional() const noexcept {
         return long_name_.empty() && short_name_ == '\0';
@@ -141,12 +347,23 @@ private:
     std::string_view value_name_;
     std::string_view help_;
     std::string_view default_;
+    std::string_view env_;
+    std::string_view conflicts_with_;
+    std::string_view requires_;
+    PossibleValues possible_;
+    ValueRange range_;
+    ValueParser parser_ = nullptr;
     char short_name_ = '\0';
+    char delimiter_ = '\0';
     ValueType type_ = ValueType::Text;
+    ArgAction action_ = ArgAction::Set;
     bool required_ = false;
     bool flag_ = false;
     bool has_default_ = false;
     bool trailing_ = false;
+    bool negatable_ = false;
+    bool global_ = false;
+    bool multiple_ = false;
 };
 
 }  // namespace cmdline
