@@ -86,6 +86,43 @@ void MatchesWriter::record(Matches& matches, std::string_view id, ValueType type
     matches.entries_.push_back(Matches::Entry{id, type, value, {}, 1});
 }
 
+void MatchesWriter::replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
+    if (Matches::Entry* entry = find_in(matches.entries_, id)) {
+        *entry = Matches::Entry{id, type, value, {}, 1};
+        return;
+    }
+    matches.entries_.push_back(Matches::Entry{id, type, value, {}, 1});
+}
+
+void MatchesWriter::add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max) {
+    Matches::Entry* entry = find_in(matches.entries_, id);
+    if (entry == nullptr || entry->count == 0) {
+        replace(matches, id, type, MatchValueRecord{{}, max == 0 ? 0U : 1U});
+        return;
+    }
+    if (entry->first.number < max) ++entry->first.number;
+}
+
+Matches* MatchesWriter::subcommand_matches(Matches& matches) noexcept {
+    return matches.subcommand_ ? &matches.subcommand_->matches : nullptr;
+}
+
+void MatchesWriter::copy(const Matches& from, Matches& to, std::string_view id) {
+    const Matches::Entry* entry = find_in(from.entries_, id);
+    if (entry == nullptr || entry->count == 0 || to.contains(id)) return;
+    Matches::Entry copied = *entry;
+    // A text may be held by `from` (a value from the environment): `to` keeps its own copy, so
+    // that it outlives `from`.
+    if (copied.type == ValueType::Text || copied.type == ValueType::Path) {
+        copied.first.text = own(to, std::string(copied.first.text));
+        for (MatchValueRecord& value : copied.more) value.text = own(to, std::string(value.text));
+    }
+    if (Matches::Entry* existing = find_in(to.entries_, id))
+        *existing = std::move(copied);
+    else
+        to.entries_.push_back(std::move(copied));
+}
+
 std::string_view MatchesWriter::own(Matches& matches, std::string text) {
     return matches.owned_.emplace_front(std::move(text));
 }

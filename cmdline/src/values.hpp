@@ -28,6 +28,17 @@ std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view w
 std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word, Matches& matches,
                                            ValueProblem& problem);
 
+// Calls `use` with each piece of `word` split at `delimiter` ('\0': the whole word), empty
+// pieces too, until it returns false; returns whether every call returned true.
+template <class Use> bool for_each_piece(std::string_view word, char delimiter, Use&& use) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = delimiter == '\0' ? std::string_view::npos : word.find(delimiter, start);
+        if (!use(word.substr(start, end == std::string_view::npos ? end : end - start))) return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
 // "-365..=365", as declared.
 std::string describe_range(const ValueRange& range);
 
