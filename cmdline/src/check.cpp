@@ -150,7 +150,8 @@ private:
             const std::string_view text = arg.get_default();
             ValueProblem problem;
             if (arg.is_flag()) {
-                if (arg.get_action() == ArgAction::Set && !convert_value(ValueType::Bool, text, problem))
+                // Only a negatable flag has a default ("true" or "false"); any other is absent when not given.
+                if (arg.is_negatable() && !convert_value(ValueType::Bool, text, problem))
                     fault(place, "the default '" + std::string(text) + "' of '" + std::string(arg.id())
                                      + "' is not a valid " + std::string(to_string(ValueType::Bool)) + ": "
                                      + problem.reason);

@@ -115,7 +115,7 @@ std::optional<Error> Parser::fill_in(const Frame& frame) {
                 continue;
             }
         }
-        if (arg.is_flag() && !arg.has_default()) {
+        if (arg.is_flag() && !(arg.is_negatable() && arg.has_default())) {
             MatchesWriter::record(matches, arg.id(), arg.get_value_type(), MatchValueRecord{{}, 0});
         } else if (arg.is_flag()) {
             ValueProblem problem;

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -78,35 +80,55 @@ inline Command tool_tree() {
     return root;
 }
 
+// A value as take_all shows it.
+template <class T> std::string shown_value(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return value;
+    else if constexpr (std::is_same_v<T, bool>)
+        return value ? "true" : "false";
+    else if constexpr (std::is_same_v<T, std::filesystem::path>)
+        return value.string();
+    else if constexpr (std::is_same_v<T, double>) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    } else
+        return std::to_string(value);
+}
+
+// The values of `id` taken out as T: one, or "[a,b]" for an argument that keeps several.
+template <class T> std::optional<std::string> shown_as(cmdline::Matches& matches, const Arg& arg) {
+    if (!arg.takes_many()) {
+        const std::optional<T> value = matches.remove_one<T>(arg.id());
+        return value ? std::optional(shown_value(*value)) : std::nullopt;
+    }
+    const std::optional<std::vector<T>> values = matches.remove_many<T>(arg.id());
+    if (!values) return std::nullopt;
+    std::string out = "[";
+    for (std::size_t i = 0; i < values->size(); ++i) out += (i == 0 ? "" : ",") + shown_value((*values)[i]);
+    return out + "]";
+}
+
 // Takes out every declared argument of `command` with the take-out of its declared type, then
 // the chosen subcommand: "quiet=false send: target=bob from=me timeout=500 dry-run=false".
-// Absent arguments are left out; trailing lists read "cmd=[a,b]".
+// Absent arguments are left out; arguments that keep several values read "cmd=[a,b]".
 inline std::string take_all(const Command& command, cmdline::Matches& matches) {
     std::string out;
     for (const Arg& arg : command.args()) {
         std::optional<std::string> shown;
-        if (arg.is_trailing()) {
-            if (auto values = matches.remove_many(arg.id())) {
-                shown = "[";
-                for (std::size_t i = 0; i < values->size(); ++i) *shown += (i == 0 ? "" : ",") + (*values)[i];
-                *shown += ']';
-            }
-        } else {
-            switch (arg.get_value_type()) {
-                case ValueType::Text: shown = matches.remove_one<std::string>(arg.id()); break;
-                case ValueType::Bool:
-                    if (auto v = matches.remove_one<bool>(arg.id())) shown = *v ? "true" : "false";
-                    break;
-                case ValueType::U64:
-                    if (auto v = matches.remove_one<std::uint64_t>(arg.id())) shown = std::to_string(*v);
-                    break;
-                case ValueType::U32:
-                    if (auto v = matches.remove_one<std::uint32_t>(arg.id())) shown = std::to_string(*v);
-                    break;
-                case ValueType::Path:
-                    if (auto v = matches.remove_one<std::filesystem::path>(arg.id())) shown = v->string();
-                    break;
-            }
+        switch (arg.get_value_type()) {
+            case ValueType::Text: shown = shown_as<std::string>(matches, arg); break;
+            case ValueType::Bool: shown = shown_as<bool>(matches, arg); break;
+            case ValueType::U64: shown = shown_as<std::uint64_t>(matches, arg); break;
+            case ValueType::U32: shown = shown_as<std::uint32_t>(matches, arg); break;
+            case ValueType::U16: shown = shown_as<std::uint16_t>(matches, arg); break;
+            case ValueType::U8: shown = shown_as<std::uint8_t>(matches, arg); break;
+            case ValueType::I64: shown = shown_as<std::int64_t>(matches, arg); break;
+            case ValueType::I32: shown = shown_as<std::int32_t>(matches, arg); break;
+            case ValueType::I16: shown = shown_as<std::int16_t>(matches, arg); break;
+            case ValueType::I8: shown = shown_as<std::int8_t>(matches, arg); break;
+            case ValueType::F64: shown = shown_as<double>(matches, arg); break;
+            case ValueType::Path: shown = shown_as<std::filesystem::path>(matches, arg); break;
         }
         if (shown) out += " " + std::string(arg.id()) + "=" + *shown;
     }

@@ -52,7 +52,7 @@ enum class RangeKind : std::uint8_t { None, Signed, Unsigned, Floating };
 
 /// Inclusive bounds on a number, as declared: read them as the kind says.
 struct ValueRange {
-    RangeKind kind = RangeKind::None;
+    RangeKind kind = RangeKind::None;  ///< how the bounds read; None: no range
     std::uint64_t min_bits = 0;  ///< std::int64_t, std::uint64_t or double, by `kind`
     std::uint64_t max_bits = 0;  ///< the same
 
@@ -136,7 +136,8 @@ public:
     /// @copydoc flag()&
     constexpr Arg&& flag() && noexcept { return std::move(flag()); }
 
-    /// Parsed like a value from the command line when the argument is absent.
+    /// Parsed like a value from the command line when the argument is absent. A flag has no
+    /// default, except a negatable one: "true" or "false".
     constexpr Arg& default_value(StaticText text) & noexcept {
         default_ = text;
         has_default_ = true;

@@ -19,9 +19,13 @@ public:
     [[nodiscard]] virtual std::optional<std::string> get(std::string_view name) const = 0;
 
 protected:
+    /// Made only as part of an implementation.
     Environment() = default;
+    /// Copied only as part of an implementation.
     Environment(const Environment&) = default;
+    /// @copydoc Environment(const Environment&)
     Environment& operator=(const Environment&) = default;
+    /// Never destroyed through a pointer to this base.
     ~Environment() = default;
 };
 
