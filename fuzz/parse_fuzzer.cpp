@@ -19,7 +19,7 @@
 #include <cmdline/command.hpp>
 #include <cmdline/error.hpp>
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+namespace unicode = cmdline::unicode;
 
 std::vector<std::string_view> split_words(std::string_view input) {
     std::vector<std::string_view> words;

@@ -5,7 +5,7 @@
 #include "parser.hpp"
 #include "suggest.hpp"
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <limits>
 #include <optional>

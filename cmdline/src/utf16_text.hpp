@@ -4,8 +4,8 @@
 // a path argument turns those bytes back into the same unit, while a text, which must be
 // valid UTF-8, is refused. U+FFFD in its place would make a path that names another file.
 
-#include <unicode/utf16.hpp>
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf16.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,7 @@
 #include "values.hpp"
 
+#include <cmdline/unicode/utf8.hpp>
 #include <cmdline/value_parser.hpp>
-
-#include <unicode/utf8.hpp>
 
 #include <bit>
 #include <charconv>

@@ -12,7 +12,7 @@
 
 #include <cmdline/error.hpp>
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,8 @@
 #include <vector>
 
 namespace {
+
+namespace unicode = cmdline::unicode;
 
 using kiv_vectors::HostileRow;
 using enum cmdline::ErrorKind;

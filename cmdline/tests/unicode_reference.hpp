@@ -2,7 +2,7 @@
 // GENERATED FILE, DO NOT EDIT BY HAND.
 // The layout is the generator's: clang-format leaves it as it is.
 // clang-format off
-// Written by unicode/tools/write_reference.mjs from the Unicode 17.0 data of ICU 78.2
+// Written by cmdline/unicode/tools/write_reference.mjs from the Unicode 17.0 data of ICU 78.2
 // (Node.js 20.20.2). The second source that unicode_test checks the tables against.
 
 namespace unicode_reference {

@@ -1,4 +1,4 @@
-#include "unicode/properties.hpp"
+#include <cmdline/unicode/properties.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 
 #include "tables.hpp"
 
-namespace unicode {
+namespace cmdline::unicode {
 namespace {
 
 // The tables are sorted, disjoint ranges: the candidate is the last range starting at or before cp.
@@ -29,4 +29,4 @@ bool is_grapheme_extend(char32_t code_point) noexcept {
     return in_table(detail::grapheme_extend, code_point);
 }
 
-}  // namespace unicode
+}  // namespace cmdline::unicode

@@ -4,7 +4,7 @@
 // categories rather than the "printable" answer. Needs no ICU library, so it runs on every
 // platform.
 
-#include <unicode/properties.hpp>
+#include <cmdline/unicode/properties.hpp>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include "unicode_test_support.hpp"
 
 namespace {
+
+namespace unicode = cmdline::unicode;
 
 using unicode_test::first_failure;
 using unicode_test::hex;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace unicode {
+namespace cmdline::unicode {
 
 struct DecodedUnit {
     char32_t code_point;  // a lone surrogate comes back as its own value (0xD800 to 0xDFFF)
@@ -41,4 +41,4 @@ template <class Unit> void append_utf16(std::basic_string<Unit>& out, char32_t c
     }
 }
 
-}  // namespace unicode
+}  // namespace cmdline::unicode

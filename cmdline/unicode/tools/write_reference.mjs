@@ -1,4 +1,4 @@
-// Writes tests/unit/unicode_reference.hpp: every code point's general category and the
+// Writes cmdline/tests/unicode_reference.hpp: every code point's general category and the
 // Grapheme_Extend ranges, as the Unicode support built into Node.js answers them, through its
 // regular expressions (\p{...}), which read the ICU library compiled into node.
 //
@@ -8,7 +8,7 @@
 // records the categories themselves, so the test applies the "printable" rule on its own. A
 // mistake in either route shows up as a disagreement.
 //
-// Usage: node unicode/tools/write_reference.mjs EDITION   (e.g. 17.0)
+// Usage: node cmdline/unicode/tools/write_reference.mjs EDITION   (e.g. 17.0)
 // It refuses to run unless node's ICU carries that edition (process.versions.unicode); for 17.0,
 // Node.js 20.20 (ICU 78) does. Only to regenerate: the build and the tests need no node.
 
@@ -17,7 +17,7 @@ import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const MAX_CODE_POINT = 0x10ffff;
-const OUTPUT = resolve(dirname(fileURLToPath(import.meta.url)), '../../tests/unit/unicode_reference.hpp');
+const OUTPUT = resolve(dirname(fileURLToPath(import.meta.url)), '../../tests/unicode_reference.hpp');
 
 // The 30 general categories, which partition the code space.
 const CATEGORIES = [
@@ -69,7 +69,7 @@ function main() {
 // GENERATED FILE, DO NOT EDIT BY HAND.
 // The layout is the generator's: clang-format leaves it as it is.
 // clang-format off
-// Written by unicode/tools/write_reference.mjs from the Unicode ${edition} data of ICU ${process.versions.icu}
+// Written by cmdline/unicode/tools/write_reference.mjs from the Unicode ${edition} data of ICU ${process.versions.icu}
 // (Node.js ${process.versions.node}). The second source that unicode_test checks the tables against.
 
 namespace unicode_reference {

@@ -1,8 +1,8 @@
-#include "unicode/utf8.hpp"
+#include <cmdline/unicode/utf8.hpp>
 
 #include <cstdint>
 
-namespace unicode {
+namespace cmdline::unicode {
 namespace {
 
 constexpr char32_t replacement_character = 0xFFFD;
@@ -82,4 +82,4 @@ void append_utf8(std::string& out, char32_t code_point) {
     }
 }
 
-}  // namespace unicode
+}  // namespace cmdline::unicode

@@ -1,8 +1,8 @@
 // Our headers and ICU's share the unicode/ directory name; ours end in .hpp, ICU's in .h.
 #include <unicode/uchar.h>
-#include <unicode/properties.hpp>
-#include <unicode/utf16.hpp>
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/properties.hpp>
+#include <cmdline/unicode/utf16.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include "unicode_test_support.hpp"
 
 namespace {
+
+namespace unicode = cmdline::unicode;
 
 using namespace std::literals;
 using unicode_test::first_failure;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace unicode {
+namespace cmdline::unicode {
 
 struct Decoded {
     char32_t code_point;  // U+FFFD when the sequence is invalid
@@ -21,4 +21,4 @@ bool is_valid_utf8(std::string_view text) noexcept;
 // Appends the UTF-8 encoding of a code point (surrogates and values above U+10FFFF become U+FFFD).
 void append_utf8(std::string& out, char32_t code_point);
 
-}  // namespace unicode
+}  // namespace cmdline::unicode

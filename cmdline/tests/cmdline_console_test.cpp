@@ -4,8 +4,8 @@
 #include "console_text.hpp"
 
 #include <cmdline/console.hpp>
-#include <unicode/utf16.hpp>
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf16.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@
 
 namespace console_test {
 namespace {
+
+namespace unicode = cmdline::unicode;
 
 using namespace std::string_view_literals;
 
