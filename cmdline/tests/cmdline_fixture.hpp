@@ -21,6 +21,9 @@ using cmdline::Arg;
 using cmdline::Command;
 using cmdline::ValueType;
 
+// Possible values with and without help.
+inline constexpr cmdline::PossibleValue levels[] = {{"low", "Whenever"}, {"normal", ""}, {"high", "First"}};
+
 // tool [-q] <send|exec|secret|queue>
 //   send   <TARGET> [FROM=me] -t/--timeout <MS>=500 (u64) -n/--name <NAME> --out <FILE> (path)
 //          --dry-run; hidden alias "post"
@@ -148,8 +151,9 @@ inline std::vector<std::string_view> with_program(const std::vector<std::string_
 
 // One line per parse: the values taken out, or "<kind>: <message>" followed by " | tip: <tip>"
 // for each tip.
-inline std::string outcome(const Command& root, const std::vector<std::string_view>& argv) {
-    auto result = cmdline::parse(root, argv);
+inline std::string outcome(const Command& root, const std::vector<std::string_view>& argv,
+                           const cmdline::Environment& environment = cmdline::process_environment()) {
+    auto result = cmdline::parse(root, argv, environment);
     if (auto* matches = std::get_if<cmdline::Matches>(&result)) {
         std::string values = take_all(root, *matches);
         return values.empty() ? values : values.substr(1);
