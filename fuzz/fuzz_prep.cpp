@@ -1,12 +1,15 @@
 // What the parse fuzzer starts from:
 //   kiv_fuzz_prep --write-seeds DIR   writes one seed per vector of vectors.hpp (the suite's
-//                                     vectors, the hostile table and a few more) into DIR;
+//                                     vectors, the hostile table and a few more) and per line
+//                                     of todo's contract into DIR;
 //   kiv_fuzz_prep --check-dict FILE   fails, naming what is missing, unless the dictionary
 //                                     holds every command name, alias and option of the tree.
 // A seed is the program name and the words, separated by NUL bytes, as the fuzzer reads it.
 
 #include "suite.hpp"
 #include "vectors.hpp"
+
+#include <contract_cases.hpp>
 
 #include <kiv/command_tree.hpp>
 
@@ -97,6 +100,11 @@ int write_seeds(const std::filesystem::path& dir) {
         ok = write_file(dir / ("extra_" + std::to_string(i)),
                         seed_text(vector.front(), std::vector<std::string_view>(vector.begin() + 1, vector.end())))
              && ok;
+        ++count;
+    }
+    for (const todo::ContractCase& contract : todo::contract_cases()) {
+        const std::string seed = seed_text("todo", contract.words);
+        ok = write_file(dir / ("todo_" + content_name(seed)), seed) && ok;
         ++count;
     }
     std::cout << "kiv_fuzz_prep: " << count << " seeds in " << dir.string() << '\n';
