@@ -124,38 +124,37 @@ std::vector<std::string> texts_or_none(std::optional<std::vector<std::string>> v
     return values ? std::move(*values) : std::vector<std::string>{};
 }
 
-// The JSON object of a parsed command line. The root's options are taken from the
-// subcommand's Matches, which see the global values wherever they were given.
-std::string understood(cmdline::Matches& matches) {
+// The root's options are taken from the subcommand's Matches, which see the global values
+// wherever they were given.
+Request understood(cmdline::Matches& matches) {
     auto [name, sub] = matches.remove_subcommand().value();  // a subcommand is required
-    JsonObject json;
-    json.text("command", name);
-    json.number("verbose", std::uint64_t{sub.remove_one<std::uint8_t>("verbose").value()});
-    json.boolean("quiet", sub.remove_one<bool>("quiet").value());
-    json.text("color", sub.remove_one<std::string>("color").value());
-    json.boolean("cache", sub.remove_one<bool>("cache").value());
-    json.text("db", path_bytes(sub.remove_one<std::filesystem::path>("db").value()));
+    Request request;
+    request.command = name;
+    request.verbose = sub.remove_one<std::uint8_t>("verbose").value();
+    request.quiet = sub.remove_one<bool>("quiet").value();
+    request.color = sub.remove_one<std::string>("color").value();
+    request.cache = sub.remove_one<bool>("cache").value();
+    request.db = sub.remove_one<std::filesystem::path>("db").value();
     if (name == "add") {
-        json.texts("title", sub.remove_many<std::string>("title").value());
-        json.texts("tags", texts_or_none(sub.remove_many<std::string>("tags")));
-        json.text("priority", sub.remove_one<std::string>("priority").value());
-        const std::optional<std::int32_t> due_in = sub.remove_one<std::int32_t>("due_in");
-        json.number("due_in", due_in ? std::optional<std::int64_t>(*due_in) : std::nullopt);
-        json.number("estimate", sub.remove_one<double>("estimate"));
+        request.title = sub.remove_many<std::string>("title").value();
+        request.tags = texts_or_none(sub.remove_many<std::string>("tags"));
+        request.priority = sub.remove_one<std::string>("priority").value();
+        request.due_in = sub.remove_one<std::int32_t>("due_in");
+        request.estimate = sub.remove_one<double>("estimate");
     } else if (name == "list") {
-        json.number("limit", std::uint64_t{sub.remove_one<std::uint32_t>("limit").value()});
-        json.text("sort", sub.remove_one<std::string>("sort").value());
-        json.boolean("all", sub.remove_one<bool>("all").value());
-        json.boolean("done", sub.remove_one<bool>("done").value());
-        json.texts("tags", texts_or_none(sub.remove_many<std::string>("tags")));
+        request.limit = sub.remove_one<std::uint32_t>("limit").value();
+        request.sort = sub.remove_one<std::string>("sort").value();
+        request.all = sub.remove_one<bool>("all").value();
+        request.done = sub.remove_one<bool>("done").value();
+        request.tags = texts_or_none(sub.remove_many<std::string>("tags"));
     } else if (name == "done") {
-        json.numbers("ids", sub.remove_many<std::uint64_t>("ids").value());
+        request.ids = sub.remove_many<std::uint64_t>("ids").value();
     } else {
-        json.number("id", sub.remove_one<std::uint64_t>("id").value());
-        json.boolean("force", sub.remove_one<bool>("force").value());
-        json.boolean("purge", sub.remove_one<bool>("purge").value());
+        request.id = sub.remove_one<std::uint64_t>("id").value();
+        request.force = sub.remove_one<bool>("force").value();
+        request.purge = sub.remove_one<bool>("purge").value();
     }
-    return json.finished();
+    return request;
 }
 
 }  // namespace
@@ -175,12 +174,49 @@ cmdline::Command command() {
     return root;
 }
 
+std::variant<Request, cmdline::Error> parse(std::span<const std::string_view> argv,
+                                            const cmdline::Environment& environment) {
+    const cmdline::Command root = command();
+    std::variant<cmdline::Matches, cmdline::Error> parsed = cmdline::parse(root, argv, environment);
+    if (auto* error = std::get_if<cmdline::Error>(&parsed)) return std::move(*error);
+    return understood(std::get<cmdline::Matches>(parsed));
+}
+
+std::string to_json(const Request& request) {
+    JsonObject json;
+    json.text("command", request.command);
+    json.number("verbose", std::uint64_t{request.verbose});
+    json.boolean("quiet", request.quiet);
+    json.text("color", request.color);
+    json.boolean("cache", request.cache);
+    json.text("db", path_bytes(request.db));
+    if (request.command == "add") {
+        json.texts("title", request.title);
+        json.texts("tags", request.tags);
+        json.text("priority", request.priority);
+        json.number("due_in", request.due_in ? std::optional<std::int64_t>(*request.due_in) : std::nullopt);
+        json.number("estimate", request.estimate);
+    } else if (request.command == "list") {
+        json.number("limit", std::uint64_t{request.limit});
+        json.text("sort", request.sort);
+        json.boolean("all", request.all);
+        json.boolean("done", request.done);
+        json.texts("tags", request.tags);
+    } else if (request.command == "done") {
+        json.numbers("ids", request.ids);
+    } else {
+        json.number("id", request.id);
+        json.boolean("force", request.force);
+        json.boolean("purge", request.purge);
+    }
+    return json.finished();
+}
+
 int run(std::span<const std::string_view> argv, const cmdline::Environment& environment, std::ostream& out,
         std::ostream& err) {
-    const cmdline::Command root = command();
-    const std::string variable = cmdline::completion_variable(root.name());
+    const std::string variable = cmdline::completion_variable("todo");
     if (const std::optional<std::string> mode = environment.get(variable); mode && !mode->empty()) {
-        const std::optional<std::string> script = cmdline::completion_output(root, *mode, argv);
+        const std::optional<std::string> script = cmdline::completion_output(command(), *mode, argv);
         if (!script) {
             err << "todo: " << variable << " must be bash, zsh, fish or powershell (or complete, for a script's request)\n";
             return 2;
@@ -188,12 +224,12 @@ int run(std::span<const std::string_view> argv, const cmdline::Environment& envi
         out << *script;
         return 0;
     }
-    std::variant<cmdline::Matches, cmdline::Error> parsed = cmdline::parse(root, argv, environment);
+    std::variant<Request, cmdline::Error> parsed = parse(argv, environment);
     if (const auto* error = std::get_if<cmdline::Error>(&parsed)) {
         (error->use_stderr() ? err : out) << error->render();
         return error->exit_code();
     }
-    out << understood(std::get<cmdline::Matches>(parsed));
+    out << to_json(std::get<Request>(parsed));
     return 0;
 }
 
