@@ -113,12 +113,11 @@ Position walk(const Command& root, std::span<const std::string_view> words, std:
             ++i;
             continue;
         }
-        const Arg* slot = parsing::positional_at(at.command(), at.positionals);
-        if (parsing::looks_like_option(word)
-            && (slot == nullptr || !parsing::is_negative_value(at.frame(), slot->get_value_type(), word))) {
+        if (parsing::looks_like_option(word) && !parsing::is_negative_positional(at.frame(), at.positionals, word)) {
             i = read_option(at, words, i, cursor);
             continue;
         }
+        const Arg* slot = parsing::positional_at(at.command(), at.positionals);
         ++i;
         if (at.command().has_subcommands() && at.positionals == 0) {
             if (word == "help" && has_help_command(at.command())) {

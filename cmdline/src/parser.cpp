@@ -25,6 +25,7 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
             return display(frame, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand);
     }
     MatchesWriter::reserve(matches, command.args().size());
+    for (const Arg& arg : command.args()) any_global_ = any_global_ || arg.is_global();
 
     std::size_t positional_index = 0;  // the next positional argument to fill
     bool options_ended = false;        // after "--"
@@ -41,8 +42,7 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
             ++next_;
             continue;
         }
-        const Arg* arg = positional_at(command, positional_index);
-        if (looks_like_option(word) && (arg == nullptr || !is_negative_value(frame, arg->get_value_type(), word))) {
+        if (looks_like_option(word) && !is_negative_positional(frame, positional_index, word)) {
             if (auto error = word.starts_with("--") ? long_option(frame) : short_options(frame)) return error;
             continue;
         }
@@ -64,6 +64,7 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
                 return error;
             }
         }
+        const Arg* arg = positional_at(command, positional_index);
         if (auto error = positional(frame, arg)) return error;
         if (arg != nullptr && arg->is_trailing())
             trailing_open = true;
@@ -149,7 +150,7 @@ std::variant<Matches, Error> parse(const Command& root, std::span<const std::str
     Matches matches;
     const parsing::Frame frame{&root, nullptr, bin_name, &matches};
     if (auto error = parser.parse_command(frame)) return std::move(*error);
-    parsing::share_globals(parsing::Level{&root, &matches, nullptr});
+    if (parser.any_global()) parsing::share_globals(parsing::Level{&root, &matches, nullptr});
     return matches;
 }
 

@@ -48,6 +48,8 @@ public:
 
     // Reads the words of frame.command into *frame.matches.
     std::optional<Error> parse_command(const Frame& frame);
+    // Whether a command read declares a global argument, whose values are then shared below.
+    [[nodiscard]] bool any_global() const noexcept { return any_global_; }
 
 private:
     std::optional<Error> long_option(const Frame& frame);
@@ -77,6 +79,7 @@ private:
     std::span<const std::string_view> words_;
     const Environment& environment_;
     std::size_t next_ = 0;
+    bool any_global_ = false;
 };
 
 // A command whose words are read, and its Matches, for the sharing of global values.

@@ -65,7 +65,7 @@ std::optional<Error> Parser::check_relations(const Frame& frame) const {
     const Command& command = *frame.command;
     const Matches& matches = *frame.matches;
     for (const Arg& arg : command.args()) {
-        if (!matches.contains(arg.id())) continue;
+        if ((arg.get_conflicts_with().empty() && arg.get_requires().empty()) || !matches.contains(arg.id())) continue;
         const std::string_view conflict = arg.get_conflicts_with();
         if (!conflict.empty() && matches.contains(conflict))
             if (const Arg* other = command.find_arg(conflict))

@@ -60,4 +60,13 @@ inline bool is_option_value(const Frame& frame, const Arg& arg, std::string_view
 // goes to; a list of values takes every word from its first on. Null when none is left.
 const Arg* positional_at(const Command& command, std::size_t index) noexcept;
 
+// Whether `word`, which looks like an option, is a negative number that the positional
+// argument number `index` of the frame's command takes as its value.
+inline bool is_negative_positional(const Frame& frame, std::size_t index, std::string_view word) noexcept {
+    // Most option words start with a letter: no positional is looked up for them.
+    if (word.size() < 2 || !((word[1] >= '0' && word[1] <= '9') || word[1] == '.')) return false;
+    const Arg* arg = positional_at(*frame.command, index);
+    return arg != nullptr && is_negative_value(frame, arg->get_value_type(), word);
+}
+
 }  // namespace cmdline::parsing
