@@ -46,3 +46,31 @@ std::string case_name(const testing::TestParamInfo<todo::ContractCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Table, TodoContract, testing::ValuesIn(todo::contract_cases()), case_name);
 
 }  // namespace
+
+namespace {
+
+// TODO_COMPLETE=<shell> prints that shell's script; TODO_COMPLETE=complete answers a script's
+// request from the same tree.
+TEST(TodoCompletion, ScriptsAndAnswersFromTheSameTree) {
+    const auto run = [](std::string_view mode, std::vector<std::string_view> words) {
+        const std::vector<std::pair<std::string_view, std::string_view>> variables = {{"TODO_COMPLETE", mode}};
+        words.insert(words.begin(), "todo");
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = todo::run(words, cmdline::VariableList(variables), out, err);
+        return std::to_string(status) + ":" + out.str() + err.str();
+    };
+    for (const std::string_view shell : {"bash", "zsh", "fish", "powershell"}) {
+        SCOPED_TRACE(std::string(shell));
+        const std::string script = run(shell, {});
+        EXPECT_TRUE(script.starts_with("0:")) << script;
+        EXPECT_NE(script.find("TODO_COMPLETE"), std::string::npos);
+    }
+    EXPECT_EQ(run("complete", {"bash", "4", "--", "todo", "add", "x", "--priority", "h"}),
+              "0:words\nhigh\tFirst\n");
+    EXPECT_EQ(run("complete", {"bash", "2", "--", "todo", "list", "--no"}), "0:words\n--no-cache\tKeep a cache of the list\n");
+    EXPECT_EQ(run("tcsh", {}),
+              "2:todo: TODO_COMPLETE must be bash, zsh, fish or powershell (or complete, for a script's request)\n");
+}
+
+}  // namespace
