@@ -22,14 +22,6 @@ struct Row {
     std::string tag;  // "[default: x]" and the like: each kept whole when the text wraps
 };
 
-void append_positional(std::string& out, const Arg& arg) {
-    const bool required = arg.is_required();
-    out += required ? '<' : '[';
-    out += arg.get_value_name();
-    out += required ? '>' : ']';
-    if (arg.is_trailing() || arg.is_multiple_values()) out += "...";
-}
-
 // Appends `text` and then `tag`, wrapped at word boundaries so that no line passes
 // `wrap_width` where it can be helped; continuation lines start at `column`. The tag is one unit.
 void append_wrapped(std::string& out, std::string_view text, std::string_view tag, std::size_t column,
@@ -90,6 +82,23 @@ void append_section(std::string& out, std::string_view title, const std::vector<
 
 }  // namespace
 
+void append_positional(std::string& out, const Arg& arg) {
+    const bool required = arg.is_required();
+    out += required ? '<' : '[';
+    out += arg.get_value_name();
+    out += required ? '>' : ']';
+    if (arg.is_trailing() || arg.is_multiple_values()) out += "...";
+}
+
+void append_option_value(std::string& out, const Arg& arg) {
+    if (arg.get_action() == ArgAction::Count) out += "...";
+    if (!arg.is_flag()) {
+        out += " <";
+        out += arg.get_value_name();
+        out += '>';
+    }
+}
+
 std::string argument_tags(const Arg& arg) {
     std::string out;
     const auto add = [&out](std::string_view name, std::string_view value) {
@@ -129,12 +138,7 @@ std::string option_column(const Arg& arg) {
             out += arg.get_long_name();
         }
     }
-    if (arg.get_action() == ArgAction::Count) out += "...";
-    if (!arg.is_flag()) {
-        out += " <";
-        out += arg.get_value_name();
-        out += '>';
-    }
+    append_option_value(out, arg);
     return out;
 }
 

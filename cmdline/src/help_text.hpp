@@ -25,6 +25,10 @@ std::vector<const Arg*> inherited_globals(const Command& root, std::span<const s
 
 // The tags after an argument's help: "[env: NAME]", "[default: x]", "[possible values: a, b]".
 std::string argument_tags(const Arg& arg);
+// "<NAME>", "[NAME]", "<NAME>...": a positional argument as usage, help and messages write it.
+void append_positional(std::string& out, const Arg& arg);
+// What follows an option's name: "..." for a counter, " <VALUE>" for an option with a value.
+void append_option_value(std::string& out, const Arg& arg);
 // The left column of an option: "-v, --verbose...", "    --cache, --no-cache", "-t, --tag <TAG>".
 std::string option_column(const Arg& arg);
 

@@ -21,10 +21,7 @@ std::vector<std::string_view> path_of(const Frame& frame) {
 std::string describe(const Arg& arg) {
     std::string out;
     if (arg.is_positional()) {
-        out += arg.is_required() ? '<' : '[';
-        out += arg.get_value_name();
-        out += arg.is_required() ? '>' : ']';
-        if (arg.is_trailing() || arg.is_multiple_values()) out += "...";
+        append_positional(out, arg);
         return out;
     }
     if (!arg.get_long_name().empty()) {
@@ -34,12 +31,7 @@ std::string describe(const Arg& arg) {
         out += '-';
         out += arg.get_short_name();
     }
-    if (arg.get_action() == ArgAction::Count) out += "...";
-    if (!arg.is_flag()) {
-        out += " <";
-        out += arg.get_value_name();
-        out += '>';
-    }
+    append_option_value(out, arg);
     return out;
 }
 

@@ -15,6 +15,20 @@ namespace cmdline {
 
 namespace {
 
+enum class Digits : std::uint8_t { Fit, NotDigit, TooLarge };
+
+// The decimal digits of `word` as a number no larger than `limit`.
+Digits read_digits(std::string_view word, std::uint64_t limit, std::uint64_t& value) noexcept {
+    value = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return Digits::NotDigit;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (limit - digit) / 10) return Digits::TooLarge;
+        value = value * 10 + digit;
+    }
+    return Digits::Fit;
+}
+
 std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t max, ValueProblem& problem) {
     if (word == "+") {
         problem.reason = "expected an unsigned integer, found '+' without digits";
@@ -26,19 +40,16 @@ std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t
         return std::nullopt;
     }
     std::uint64_t value = 0;
-    for (char c : word) {
-        if (c < '0' || c > '9') {
+    switch (read_digits(word, max, value)) {
+        case Digits::Fit: return value;
+        case Digits::NotDigit:
             problem.reason = "expected an unsigned integer: decimal digits, optionally after one '+'";
             return std::nullopt;
-        }
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (max - digit) / 10) {
+        case Digits::TooLarge:
             problem.reason = "number too large: the largest allowed is " + std::to_string(max);
             return std::nullopt;
-        }
-        value = value * 10 + digit;
     }
-    return value;
+    return std::nullopt;
 }
 
 std::optional<std::int64_t> parse_signed(std::string_view word, std::int64_t min, std::int64_t max,
@@ -52,18 +63,15 @@ std::optional<std::int64_t> parse_signed(std::string_view word, std::int64_t min
     // The magnitude, within what the sign allows: |min| is max + 1.
     const std::uint64_t limit = negative ? static_cast<std::uint64_t>(max) + 1 : static_cast<std::uint64_t>(max);
     std::uint64_t magnitude = 0;
-    for (char c : word) {
-        if (c < '0' || c > '9') {
+    switch (read_digits(word, limit, magnitude)) {
+        case Digits::Fit: break;
+        case Digits::NotDigit:
             problem.reason = "expected a signed integer: decimal digits, optionally after one '+' or '-'";
             return std::nullopt;
-        }
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (magnitude > (limit - digit) / 10) {
+        case Digits::TooLarge:
             problem.reason = negative ? "number too small: the smallest allowed is " + std::to_string(min)
                                       : "number too large: the largest allowed is " + std::to_string(max);
             return std::nullopt;
-        }
-        magnitude = magnitude * 10 + digit;
     }
     if (!negative) return static_cast<std::int64_t>(magnitude);
     return magnitude == 0 ? 0 : -static_cast<std::int64_t>(magnitude - 1) - 1;

@@ -270,22 +270,6 @@ TEST(CmdlineActions, DeclarationFaultsOfTheNewKinds) {
     EXPECT_EQ(cmdline::to_string(faults[1]), "app sub: 'view' has a name or identifier of the global 'v' of 'app'");
 }
 
-// "words: a b" or "files: <prefix>|<value>"; the last word of the line is under the cursor.
-std::string completed_on_kinds(std::string_view line) {
-    std::vector<std::string_view> words;
-    for (std::size_t start = 0;;) {
-        const std::size_t blank = line.find(' ', start);
-        words.push_back(line.substr(start, blank - start));
-        if (blank == std::string_view::npos) break;
-        start = blank + 1;
-    }
-    const cmdline::Completion completion = cmdline::complete(kinds_tree(), words, words.size() - 1);
-    if (completion.files) return "files: " + completion.prefix + "|" + completion.value;
-    std::string out = "words:";
-    for (const cmdline::Candidate& candidate : completion.candidates) out += " " + candidate.word;
-    return out;
-}
-
 TEST(CmdlineActions, CompletionReadsWordsAsTheParserDoes) {
     struct Row {
         std::string_view line;
@@ -305,7 +289,7 @@ TEST(CmdlineActions, CompletionReadsWordsAsTheParserDoes) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.line));
-        EXPECT_EQ(completed_on_kinds(row.line), row.expected);
+        EXPECT_EQ(completed(kinds_tree(), row.line), row.expected);
     }
     const cmdline::Completion described =
         cmdline::complete(kinds_tree(), std::vector<std::string_view>{"app", "--level", "l"}, 2);

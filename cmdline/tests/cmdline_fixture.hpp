@@ -2,6 +2,7 @@
 // A small command tree of the engine's own, and helpers that turn one parse into one line
 // of text, so that a table row can state its whole expected outcome.
 
+#include <cmdline/complete.hpp>
 #include <cmdline/parse.hpp>
 
 #include <cstdint>
@@ -173,6 +174,23 @@ inline std::string joined(const std::vector<std::string_view>& words) {
         out += word;
         out += ']';
     }
+    return out;
+}
+
+// "words: a b" or "files: <prefix>|<value>"; the line's last word (empty after a trailing
+// blank) is the one under the cursor.
+inline std::string completed(const Command& root, std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0;;) {
+        const std::size_t blank = line.find(' ', start);
+        words.push_back(line.substr(start, blank - start));
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
+    const cmdline::Completion completion = cmdline::complete(root, words, words.size() - 1);
+    if (completion.files) return "files: " + completion.prefix + "|" + completion.value;
+    std::string out = "words:";
+    for (const cmdline::Candidate& candidate : completion.candidates) out += " " + candidate.word;
     return out;
 }
 
