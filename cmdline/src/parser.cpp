@@ -25,7 +25,6 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
             return display(frame, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand);
     }
     MatchesWriter::reserve(matches, command.args().size());
-    for (const Arg& arg : command.args()) any_global_ = any_global_ || arg.is_global();
 
     std::size_t positional_index = 0;  // the next positional argument to fill
     bool options_ended = false;        // after "--"

@@ -48,7 +48,8 @@ public:
 
     // Reads the words of frame.command into *frame.matches.
     std::optional<Error> parse_command(const Frame& frame);
-    // Whether a command read declares a global argument, whose values are then shared below.
+    // Whether a command read to its end declares a global argument, whose values are then
+    // shared below.
     [[nodiscard]] bool any_global() const noexcept { return any_global_; }
 
 private:

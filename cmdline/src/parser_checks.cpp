@@ -32,7 +32,9 @@ std::optional<Error> Parser::finish(const Frame& frame) {
     const Matches& matches = *frame.matches;
     std::string missing;
     std::size_t missing_count = 0;
+    bool related = false;  // whether an argument declares a relation to another
     for (const Arg& arg : command.args()) {
+        related = related || !arg.get_conflicts_with().empty() || !arg.get_requires().empty();
         if (!arg.is_required() || matches.contains(arg.id())) continue;
         missing += missing_count++ == 0 ? "" : ", ";
         missing += describe(arg);
@@ -42,7 +44,8 @@ std::optional<Error> Parser::finish(const Frame& frame) {
                        missing_count == 1 ? "the following required argument was not provided: " + missing
                                           : "the following required arguments were not provided: " + missing);
 
-    if (auto error = check_relations(frame)) return error;
+    if (related || !command.groups().empty())
+        if (auto error = check_relations(frame)) return error;
 
     if (command.is_subcommand_required() && !matches.subcommand_name()) {
         Error error =
@@ -106,6 +109,7 @@ std::optional<Error> Parser::fill_in(const Frame& frame) {
     const Command& command = *frame.command;
     Matches& matches = *frame.matches;
     for (const Arg& arg : command.args()) {
+        any_global_ = any_global_ || arg.is_global();
         if (matches.contains(arg.id())) continue;
         if (const std::string_view variable = arg.get_env(); !variable.empty()) {
             std::optional<std::string> value = environment_.get(variable);

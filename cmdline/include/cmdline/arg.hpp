@@ -343,17 +343,10 @@ public:
     }
 
 private:
+    // What a parse reads for every argument it looks at comes first, so that walking a table
+    // touches as little memory as it can; the settings of the rarer kinds come last.
     std::string_view id_;
     std::string_view long_name_;
-    std::string_view value_name_;
-    std::string_view help_;
-    std::string_view default_;
-    std::string_view env_;
-    std::string_view conflicts_with_;
-    std::string_view requires_;
-    PossibleValues possible_;
-    ValueRange range_;
-    ValueParser parser_ = nullptr;
     char short_name_ = '\0';
     char delimiter_ = '\0';
     ValueType type_ = ValueType::Text;
@@ -365,6 +358,15 @@ private:
     bool negatable_ = false;
     bool global_ = false;
     bool multiple_ = false;
+    std::string_view value_name_;
+    std::string_view default_;
+    std::string_view help_;
+    std::string_view env_;
+    std::string_view conflicts_with_;
+    std::string_view requires_;
+    PossibleValues possible_;
+    ValueRange range_;
+    ValueParser parser_ = nullptr;
 };
 
 }  // namespace cmdline
