@@ -18,7 +18,7 @@
 //     line of no words) in valid UTF-8 on standard error;
 //   - the same result from a second run.
 
-#include "parse_outcome.hpp"
+#include <test_vectors/outcome.hpp>
 
 #include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
@@ -64,7 +64,7 @@ std::vector<std::string_view> split_words(std::string_view input) {
     std::abort();
 }
 
-using kiv_vectors::outcome;
+using test_vectors::outcome;
 
 // The variant name of the command called `name` in Set (Commands or LiveCommands).
 template <class Set> std::string_view variant_name_of(std::string_view name) {
