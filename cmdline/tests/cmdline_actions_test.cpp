@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include "windows_api.hpp"
+#else
+#include <stdlib.h>
+#endif
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -295,6 +301,24 @@ TEST(CmdlineActions, CompletionReadsWordsAsTheParserDoes) {
         cmdline::complete(kinds_tree(), std::vector<std::string_view>{"app", "--level", "l"}, 2);
     ASSERT_EQ(described.candidates.size(), 1U);
     EXPECT_EQ(described.candidates.front().description, "Whenever");
+}
+
+}  // namespace
+}  // namespace cmdline_test
+
+namespace cmdline_test {
+namespace {
+
+// The process environment as the engine reads it: UTF-8 everywhere, read in UTF-16 on Windows
+// so that a value outside the code page arrives intact.
+TEST(CmdlineEnvironment, ProcessValuesArriveIntact) {
+#ifdef _WIN32
+    ASSERT_NE(SetEnvironmentVariableW(L"CMDLINE_TEST_VALUE", L"\u00e9\u20ac\U0001F600"), 0);
+#else
+    ASSERT_EQ(setenv("CMDLINE_TEST_VALUE", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", 1), 0);
+#endif
+    EXPECT_EQ(cmdline::process_environment().get("CMDLINE_TEST_VALUE"), "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80");
+    EXPECT_EQ(cmdline::process_environment().get("CMDLINE_TEST_UNSET"), std::nullopt);
 }
 
 }  // namespace
