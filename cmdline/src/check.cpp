@@ -6,6 +6,8 @@
 #include "declaration_check.hpp"
 #include "values.hpp"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -145,28 +147,8 @@ private:
     }
 
     void check_defaults(const Place& place) {
-        for (const Arg& arg : place.command.args()) {
-            if (!arg.has_default()) continue;
-            const std::string_view text = arg.get_default();
-            ValueProblem problem;
-            if (arg.is_flag()) {
-                // Only a negatable flag has a default ("true" or "false"); any other is absent when not given.
-                if (arg.is_negatable() && !convert_value(ValueType::Bool, text, problem))
-                    fault(place, "the default '" + std::string(text) + "' of '" + std::string(arg.id())
-                                     + "' is not a valid " + std::string(to_string(ValueType::Bool)) + ": "
-                                     + problem.reason);
-                continue;
-            }
-            // Each piece, as the parser splits a value at the delimiter.
-            Matches scratch;
-            for_each_piece(text, arg.get_value_delimiter(), [&](std::string_view piece) {
-                if (read_value(arg, piece, scratch, problem)) return true;
-                fault(place, "the default '" + std::string(text) + "' of '" + std::string(arg.id())
-                                 + "' is not a valid " + std::string(to_string(arg.get_value_type())) + ": "
-                                 + (problem.not_possible ? "not one of its possible values" : problem.reason));
-                return false;
-            });
-        }
+        for (const Arg& arg : place.command.args())
+            if (std::optional<std::string> problem = default_fault(arg)) fault(place, std::move(*problem));
     }
 
     // Each name and alias of the subcommands selects one of them only if no sibling has it too.
@@ -181,6 +163,8 @@ private:
                     fault(child_place, "a sibling has the same name '" + std::string(child.name()) + "'");
             }
             for (std::string_view alias : child.aliases()) {
+                if (alias == child.name())
+                    fault(child_place, "the alias '" + std::string(alias) + "' is the command's own name");
                 for (std::size_t j = 0; j < children.size(); ++j) {
                     if (j == i) continue;
                     const Command& sibling = children[j];
@@ -221,6 +205,35 @@ DeclarationError::DeclarationError(std::vector<DeclarationFault> faults)
 void require_sound_declarations(const Command& root) {
     std::vector<DeclarationFault> faults = check_declarations(root);
     if (!faults.empty()) throw DeclarationError(std::move(faults));
+}
+
+std::optional<std::string> default_fault(const Arg& arg) {
+    if (!arg.has_default()) return std::nullopt;
+    const std::string_view text = arg.get_default();
+    const auto fault = [&](ValueType type, std::string_view reason) {
+        return "the default '" + std::string(text) + "' of '" + std::string(arg.id()) + "' is not a valid "
+               + std::string(to_string(type)) + ": " + std::string(reason);
+    };
+    ValueProblem problem;
+    if (arg.is_flag()) {  // only a negatable flag's default is used: "true" or "false"
+        if (!arg.is_negatable() || convert_value(ValueType::Bool, text, problem)) return std::nullopt;
+        return fault(ValueType::Bool, problem.reason);
+    }
+    // Each piece, as the parser splits a value at the delimiter.
+    std::optional<std::string> out;
+    Matches scratch;
+    for_each_piece(text, arg.get_value_delimiter(), [&](std::string_view piece) {
+        if (read_value(arg, piece, scratch, problem)) return true;
+        out = fault(arg.get_value_type(), problem.not_possible ? "not one of its possible values" : problem.reason);
+        return false;
+    });
+    return out;
+}
+
+void throw_default_fault(std::span<const std::string_view> command_path, const Arg& arg) {
+    std::string path;
+    for (std::string_view name : command_path) path += (path.empty() ? "" : " ") + std::string(name);
+    throw DeclarationError({DeclarationFault{std::move(path), default_fault(arg).value_or("")}});
 }
 
 }  // namespace cmdline

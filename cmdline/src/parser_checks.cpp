@@ -2,6 +2,7 @@
 // requirements and groups, a required subcommand; then the values the command line did not
 // give, from the environment or the defaults.
 
+#include "declaration_check.hpp"
 #include "display.hpp"
 #include "parser.hpp"
 #include "suggest.hpp"
@@ -121,12 +122,10 @@ std::optional<Error> Parser::fill_in(const Frame& frame) {
         }
         if (arg.is_flag() && !(arg.is_negatable() && arg.has_default())) {
             MatchesWriter::record(matches, arg.id(), arg.get_value_type(), MatchValueRecord{{}, 0});
-        } else if (arg.is_flag()) {
-            ValueProblem problem;
-            if (const auto value = convert_value(ValueType::Bool, arg.get_default(), problem))
-                MatchesWriter::record(matches, arg.id(), ValueType::Bool, *value);
         } else if (arg.has_default()) {
-            if (auto error = record(frame, arg, arg.get_default(), matches)) return error;
+            // A default that does not convert is the programmer's fault, never the user's:
+            // checked here, where it is used, so that a parse that uses none pays nothing.
+            if (record(frame, arg, arg.get_default(), matches)) throw_default_fault(command_path(frame), arg);
         }
     }
     return std::nullopt;

@@ -9,8 +9,10 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace cmdline {
@@ -70,6 +72,12 @@ class Parsed;
 /// A program's own reading of a word (see value_parser.hpp): the value or a message.
 using ValueParser = Parsed (*)(std::string_view word);
 
+namespace detail {
+// Not constexpr: a constant Arg whose default does not convert to its value type stops the
+// compilation at this call, which names the fault.
+inline void default_value_does_not_convert_to_the_value_type() noexcept {}
+}  // namespace detail
+
 /// One argument of a command, configured by chained setters. An argument with a long or a
 /// short name is an option (or a flag); one with neither is positional, and positional
 /// arguments take the words in declaration order. Every setter works on a named argument
@@ -122,6 +130,7 @@ public:
     /// The type each value converts to (ValueType::Text unless set).
     constexpr Arg& value_type(ValueType type) & noexcept {
         type_ = type;
+        check_default();
         return *this;
     }
     /// @copydoc value_type(ValueType)&
@@ -136,11 +145,16 @@ public:
     /// @copydoc flag()&
     constexpr Arg&& flag() && noexcept { return std::move(flag()); }
 
-    /// Parsed like a value from the command line when the argument is absent. A flag has no
-    /// default, except a negatable one: "true" or "false".
+    /// Parsed like a value from the command line when the argument is absent (split at the
+    /// delimiter, when one is declared). A flag has no default, except a negatable one: "true"
+    /// or "false". A default that does not convert to the value type is a fault of the
+    /// declaration: a constant Arg (`constexpr`, a static table) with such a default does not
+    /// compile, and parse throws DeclarationError, naming the command and the argument, when it
+    /// would use one (or one outside the possible values or the range).
     constexpr Arg& default_value(StaticText text) & noexcept {
         default_ = text;
         has_default_ = true;
+        check_default();
         return *this;
     }
     /// @copydoc default_value(StaticText)&
@@ -187,6 +201,7 @@ public:
     /// Splits each value at `delimiter` (`--tag a,b`), keeping every piece, empty ones too.
     constexpr Arg& value_delimiter(char delimiter) & noexcept {
         delimiter_ = delimiter;
+        check_default();
         return *this;
     }
     /// @copydoc value_delimiter(char)&
@@ -196,6 +211,7 @@ public:
     /// last one given wins, and either may be given any number of times.
     constexpr Arg& negatable() & noexcept {
         negatable_ = true;
+        check_default();
         return *this;
     }
     /// @copydoc negatable()&
@@ -343,6 +359,81 @@ public:
     }
 
 private:
+    // The largest magnitude a value of an integer type may have, above and below zero (0
+    // below: unsigned).
+    static constexpr std::uint64_t largest(ValueType type) noexcept {
+        switch (type) {
+            case ValueType::U8: return std::numeric_limits<std::uint8_t>::max();
+            case ValueType::U16: return std::numeric_limits<std::uint16_t>::max();
+            case ValueType::U32: return std::numeric_limits<std::uint32_t>::max();
+            case ValueType::I8: return std::numeric_limits<std::int8_t>::max();
+            case ValueType::I16: return std::numeric_limits<std::int16_t>::max();
+            case ValueType::I32: return std::numeric_limits<std::int32_t>::max();
+            case ValueType::I64: return std::numeric_limits<std::int64_t>::max();
+            default: return std::numeric_limits<std::uint64_t>::max();
+        }
+    }
+    // An optional sign, digits with an optional fraction, an optional exponent.
+    static constexpr bool is_decimal(std::string_view text) noexcept {
+        std::size_t i = 0;
+        const auto digits = [&] {
+            const std::size_t start = i;
+            while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+            return i - start;
+        };
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t mantissa = digits();
+        if (i < text.size() && text[i] == '.') {
+            ++i;
+            mantissa += digits();
+        }
+        if (mantissa == 0) return false;
+        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+            ++i;
+            if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+            if (digits() == 0) return false;
+        }
+        return i == text.size();
+    }
+    // The rules of the value types that compile-time checking can afford: all but valid UTF-8
+    // and the range of a double.
+    static constexpr bool may_convert(ValueType type, std::string_view text) noexcept {
+        switch (type) {
+            case ValueType::Text: return true;
+            case ValueType::Bool: return text == "true" || text == "false";
+            case ValueType::Path: return !text.empty();
+            case ValueType::F64: return is_decimal(text);
+            default: break;
+        }
+        const bool negative = text.starts_with('-');
+        if (negative && !is_signed_number(type)) return false;
+        if (negative || text.starts_with('+')) text.remove_prefix(1);
+        const std::uint64_t max = largest(type) + (negative ? 1 : 0);
+        std::uint64_t value = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return false;
+            const auto digit = static_cast<std::uint64_t>(c - '0');
+            if (value > (max - digit) / 10) return false;
+            value = value * 10 + digit;
+        }
+        return !text.empty();
+    }
+    // Each piece, as the parser splits the default at the delimiter.
+    static constexpr bool may_convert_all(ValueType type, std::string_view text, char delimiter) noexcept {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = delimiter == '\0' ? std::string_view::npos : text.find(delimiter, start);
+            if (!may_convert(type, text.substr(start, end == std::string_view::npos ? end : end - start))) return false;
+            if (end == std::string_view::npos) return true;
+            start = end + 1;
+        }
+    }
+    // Only a negatable flag's default is used, and it is "true" or "false".
+    constexpr void check_default() const noexcept {
+        if (!std::is_constant_evaluated() || !has_default_ || (flag_ && !negatable_)) return;
+        const bool fits = flag_ ? may_convert(ValueType::Bool, default_) : may_convert_all(type_, default_, delimiter_);
+        if (!fits) detail::default_value_does_not_convert_to_the_value_type();
+    }
+
     // What a parse reads for every argument it looks at comes first, so that walking a table
     // touches as little memory as it can; the settings of the rarer kinds come last.
     std::string_view id_;

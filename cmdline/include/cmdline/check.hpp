@@ -26,7 +26,8 @@ struct DeclarationFault {
 ///   `-h`/`--help` (every command) or `-V`/`--version` (a command with a version);
 /// - a trailing list that is not the last positional argument;
 /// - a required positional argument after an optional one;
-/// - a subcommand name or alias equal to the name or an alias of a sibling;
+/// - a subcommand name or alias equal to the name or an alias of a sibling, or an alias equal
+///   to its own command's name;
 /// - a default that does not convert to the argument's value type, or is not one of its
 ///   possible values, or falls outside its range;
 /// - settings that do not fit the kind of argument: a counter that is not a flag of an integer
@@ -38,7 +39,9 @@ struct DeclarationFault {
 /// - an argument with the identifier or a name of a global argument of a command above it.
 ///
 /// Builds of the library without `NDEBUG` check every tree that `parse` is given and throw
-/// DeclarationError for a faulty one; optimised builds leave the check to the caller.
+/// DeclarationError for a faulty one; optimised builds leave the check to the caller, except
+/// for a default that does not convert (or is not a possible value, or is out of range), which
+/// `parse` reports wherever it would use it.
 [[nodiscard]] std::vector<DeclarationFault> check_declarations(const Command& root);
 
 /// "kiv live start: two arguments have the identifier 'id'".

@@ -25,8 +25,9 @@ namespace cmdline {
 /// name and is never parsed; when its last path component is valid UTF-8 it names the
 /// program in usage and messages, else the root command does. The Matches borrow the words
 /// of `argv`. Builds of the library without `NDEBUG` first check the tree's declarations
-/// and throw DeclarationError for a faulty one.
-/// Arguments that fall back to an environment variable read it from the process environment.
+/// and throw DeclarationError for a faulty one; every build throws it for a default that does
+/// not convert to its type, where the parse would use it. Arguments that fall back to an
+/// environment variable read it from the process environment.
 [[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv);
 /// As parse(const Command&, std::span<const std::string_view>), with the environment
 /// fallbacks read from `environment`.
