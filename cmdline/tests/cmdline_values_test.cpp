@@ -110,7 +110,8 @@ TEST(CmdlineValues, NegativeNumbersAreValuesOfSignedArguments) {
                              .arg(Arg("rest").value_type(ValueType::I8).multiple_values());
     EXPECT_EQ(outcome(root, {"app", "-n", "-3", "--x", "-.5", "-9", "-1", "-2"}), "n=-3 x=-0.5 first=-9 rest=[-1,-2]");
     EXPECT_EQ(outcome(root, {"app", "--u", "-1"}),
-              "no value: a value is required for '--u <u>' but none was supplied");
+              "no value: a value is required for '--u <u>' but none was supplied | tip: to pass '-1' as the value, "
+              "use '--u=-1'");
     EXPECT_EQ(outcome(root, {"app", "-n", "-3x"}),
               "no value: a value is required for '-n <n>' but none was supplied");
 
