@@ -7,7 +7,8 @@
 #   suite        build and run the cli_parse suite and kiv (scripts/suite.sh)
 #   test         every test, built with g++ and with clang (scripts/test-all.sh): the unit tests
 #                compare the Unicode tables with ICU, the benchmarks are compiled too, Doxygen
-#                checks the API reference, and the shell tests run bash, zsh, fish, tmux and man
+#                checks the API reference, pkg-config builds a consumer, and the shell tests run
+#                bash, zsh, fish, tmux and man
 #   reliability  the sanitizer, fuzz and valgrind runs (scripts/reliability.sh)
 #   bench        the benchmarks and the start-up timing (scripts/bench.sh)
 #   all          every group above
@@ -18,7 +19,7 @@ set -euo pipefail
 suite=(cmake ninja-build g++ libgtest-dev)
 # Every test: doxygen checks the API reference; shells, a terminal and man run the
 # shell-integration tests (tests/shell).
-test=("${suite[@]}" clang libicu-dev libbenchmark-dev doxygen tmux zsh fish bash-completion groff man-db)
+test=("${suite[@]}" clang libicu-dev libbenchmark-dev doxygen pkgconf tmux zsh fish bash-completion groff man-db)
 reliability=("${test[@]}" libclang-rt-14-dev valgrind)
 bench=("${suite[@]}" libbenchmark-dev hyperfine)
 
