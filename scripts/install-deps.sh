@@ -11,6 +11,7 @@
 #                bash, zsh, fish, tmux and man
 #   reliability  the sanitizer, fuzz and valgrind runs (scripts/reliability.sh)
 #   bench        the benchmarks and the start-up timing (scripts/bench.sh)
+#   package      the Debian packages, lintian and trying them (scripts/package.sh)
 #   all          every group above
 #
 # The Windows cross build installs its own packages (scripts/windows.sh).
@@ -22,6 +23,7 @@ suite=(cmake ninja-build g++ libgtest-dev)
 test=("${suite[@]}" clang libicu-dev libbenchmark-dev doxygen pkgconf tmux zsh fish bash-completion groff man-db)
 reliability=("${test[@]}" libclang-rt-14-dev valgrind)
 bench=("${suite[@]}" libbenchmark-dev hyperfine)
+package=("${suite[@]}" dpkg-dev file lintian man-db bash-completion pkgconf doxygen)
 
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(all)
@@ -32,8 +34,9 @@ for group in "${groups[@]}"; do
     test) packages+=("${test[@]}") ;;
     reliability) packages+=("${reliability[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
-    all) packages+=("${reliability[@]}" "${bench[@]}") ;;
-    *) echo "install-deps.sh: unknown group '$group' (suite, test, reliability, bench, all)" >&2; exit 2 ;;
+    package) packages+=("${package[@]}") ;;
+    all) packages+=("${reliability[@]}" "${bench[@]}" "${package[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group' (suite, test, reliability, bench, package, all)" >&2; exit 2 ;;
   esac
 done
 

@@ -6,10 +6,8 @@ if(CMAKE_CROSSCOMPILING)
   return()
 endif()
 include(GNUInstallDirs)
-# Where the shells look for completion scripts. zsh reads site-functions under a prefix of
-# its own; Debian's zsh reads vendor-completions instead, which the Debian package uses.
-set(KIV_BASH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions CACHE STRING
-    "Where kiv's bash completion script is installed")
+# zsh reads site-functions under most prefixes; Debian's zsh reads the completions of packages
+# from share/zsh/vendor-completions, which the package preset sets.
 set(KIV_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/zsh/site-functions CACHE STRING
     "Where kiv's zsh completion script is installed")
 
@@ -35,7 +33,8 @@ add_dependencies(kiv kiv_shell_integration)
 # share/kiv/kiv.ps1 from their profile (README).
 install(DIRECTORY ${KIV_SHELL_FILES_DIR}/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT kiv
         FILES_MATCHING PATTERN "*.1")
-install(FILES ${KIV_SHELL_FILES_DIR}/bash/kiv DESTINATION ${KIV_BASH_COMPLETION_DIR} COMPONENT kiv)
+install(FILES ${KIV_SHELL_FILES_DIR}/bash/kiv DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        COMPONENT kiv)
 install(FILES ${KIV_SHELL_FILES_DIR}/zsh/_kiv DESTINATION ${KIV_ZSH_COMPLETION_DIR} COMPONENT kiv)
 install(FILES ${KIV_SHELL_FILES_DIR}/fish/kiv.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
         COMPONENT kiv)
