@@ -1,15 +1,12 @@
-#pragma once
-// The whole observable result of a parse, as one text: the rendering of a success, or the
-// kind, status and text of a failure. Two parses agree exactly when their outcomes do.
+#include <test_vectors/outcome.hpp>
 
-#include <kiv/cli.hpp>
 #include <kiv/render.hpp>
 
-#include <string>
+#include <cmdline/error.hpp>
 
-namespace kiv_vectors {
+namespace test_vectors {
 
-inline std::string outcome(const kiv::Result<kiv::Cli>& result) {
+std::string outcome(const kiv::Result<kiv::Cli>& result) {
     if (result) {
         const kiv::Cli& cli = result.value();
         return "ok " + (cli.command ? kiv::render(*cli.command) : std::string("None"));
@@ -19,4 +16,4 @@ inline std::string outcome(const kiv::Result<kiv::Cli>& result) {
            + error.render();
 }
 
-}  // namespace kiv_vectors
+}  // namespace test_vectors
