@@ -1,6 +1,7 @@
-# Run by CPack on the staged files of every package before it is built: adds the files Debian
-# asks of every package (usr/share/doc/<package>/copyright and changelog.gz) and compresses
-# the manual pages, all with gzip -9n so that a rebuild gives the same bytes. Static libraries
+# Run by CPack on the staged files of every package before it is built: moves zsh completion
+# to where Debian's zsh reads packaged completions (share/zsh/vendor-completions, not
+# site-functions), adds the files Debian asks of every package
+# (usr/share/doc/<package>/copyright and changelog.gz) and compresses the manual pages, all with gzip -9n so that a rebuild gives the same bytes. Static libraries
 # lose their debugging information and programs their compiler notes, as in Debian's own
 # packages.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
@@ -17,6 +18,9 @@ foreach(component ${CPACK_COMPONENTS_ALL})
   set(root ${CPACK_TEMPORARY_DIRECTORY}/${component}${CPACK_PACKAGING_INSTALL_PREFIX})
   if(NOT IS_DIRECTORY ${root})
     continue()
+  endif()
+  if(IS_DIRECTORY ${root}/share/zsh/site-functions)
+    file(RENAME ${root}/share/zsh/site-functions ${root}/share/zsh/vendor-completions)
   endif()
   set(doc ${root}/share/doc/${package})
   file(MAKE_DIRECTORY ${doc})

@@ -6,10 +6,6 @@ if(CMAKE_CROSSCOMPILING)
   return()
 endif()
 include(GNUInstallDirs)
-# zsh reads site-functions under most prefixes; Debian's zsh reads the completions of packages
-# from share/zsh/vendor-completions, which the package preset sets.
-set(KIV_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/zsh/site-functions CACHE STRING
-    "Where kiv's zsh completion script is installed")
 
 add_executable(kiv_shell_files ${CMAKE_CURRENT_LIST_DIR}/shell_files.cpp)
 target_link_libraries(kiv_shell_files PRIVATE kiv_cli kiv_warnings)
@@ -35,7 +31,7 @@ install(DIRECTORY ${KIV_SHELL_FILES_DIR}/man/ DESTINATION ${CMAKE_INSTALL_MANDIR
         FILES_MATCHING PATTERN "*.1")
 install(FILES ${KIV_SHELL_FILES_DIR}/bash/kiv DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         COMPONENT kiv)
-install(FILES ${KIV_SHELL_FILES_DIR}/zsh/_kiv DESTINATION ${KIV_ZSH_COMPLETION_DIR} COMPONENT kiv)
+install(FILES ${KIV_SHELL_FILES_DIR}/zsh/_kiv DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions COMPONENT kiv)
 install(FILES ${KIV_SHELL_FILES_DIR}/fish/kiv.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
         COMPONENT kiv)
 install(FILES ${KIV_SHELL_FILES_DIR}/powershell/kiv.ps1 DESTINATION ${CMAKE_INSTALL_DATADIR}/kiv COMPONENT kiv)
