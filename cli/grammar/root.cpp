@@ -3,16 +3,13 @@
 
 #include <kiv/command_tree.hpp>
 #include <kiv/model.hpp>
-#include <kiv/version.hpp>
 
 #include <cmdline/typed_tree.hpp>
 
 namespace kiv {
 
 cmdline::Command build_command(std::pmr::memory_resource* memory) {
-    cmdline::Command root = cmdline::command_tree<Cli>(memory);
-    root.version(cmdline::static_text(version));
-    return root;
+    return cmdline::command_tree<Cli>(memory);
 }
 
 cmdline::Command& declare_live_subcommands(cmdline::Command& live) {

@@ -1,5 +1,5 @@
 // The typed front end as a program meets it: a tree derived from structs, the naming scheme and
-// its overrides, and parse_as filling the structs, nested sets included.
+// its overrides, and a Parser filling the structs, nested sets included.
 
 #include <cmdline/typed.hpp>
 
@@ -73,8 +73,8 @@ struct Lenient {
 };
 
 template <class Root> std::variant<Root, cmdline::Error> parse(std::initializer_list<std::string_view> words) {
-    static const cmdline::Command tree = cmdline::command_tree<Root>();
-    return cmdline::parse_as<Root>(tree, std::span<const std::string_view>(words.begin(), words.size()));
+    static const cmdline::Parser<Root> parser;
+    return parser.parse(std::span<const std::string_view>(words.begin(), words.size()));
 }
 
 TEST(Typed, TreeFollowsTheNamingSchemeAndItsOverrides) {

@@ -14,6 +14,9 @@
 #include <kiv/model/live.hpp>
 #include <kiv/model/messaging.hpp>
 #include <kiv/model/session.hpp>
+#include <kiv/version.hpp>
+
+#include <cmdline/static_text.hpp>
 
 #include <kiv/result.hpp>
 
@@ -94,9 +97,11 @@ struct Cli {
     // empty `command`.
     static Result<Cli> from_matches(cmdline::Matches& matches);
 
-    // The root of the tree; its version is set where the tree is built.
-    static constexpr Declaration declaration{
-        .name = "kiv", .about = "Carrier kiv messaging for Claude Code", .variant_name = "Cli"};
+    // The root of the tree.
+    static constexpr Declaration declaration{.name = "kiv",
+                                             .about = "Carrier kiv messaging for Claude Code",
+                                             .version = cmdline::static_text(version),
+                                             .variant_name = "Cli"};
     static constexpr bool fields(auto&& each) { return table(each, subcommands<"command">(&Cli::command)); }
 
     friend bool operator==(const Cli&, const Cli&) = default;
