@@ -10,6 +10,8 @@
 #                checks the API reference, and the shell tests run bash, zsh, fish, tmux and man
 #   reliability  the sanitizer, fuzz and valgrind runs (scripts/reliability.sh)
 #   bench        the benchmarks and the start-up timing (scripts/bench.sh)
+#   compare      cmdline beside CLI11, cxxopts and Boost.Program_options (scripts/compare.sh);
+#                those three parsers are installed for the comparison only: nothing else uses them
 #   all          every group above
 #
 # The Windows cross build installs its own packages (scripts/windows.sh).
@@ -21,6 +23,7 @@ suite=(cmake ninja-build g++ libgtest-dev)
 test=("${suite[@]}" clang libicu-dev libbenchmark-dev doxygen tmux zsh fish bash-completion groff man-db)
 reliability=("${test[@]}" libclang-rt-14-dev valgrind)
 bench=("${suite[@]}" libbenchmark-dev hyperfine)
+compare=(cmake ninja-build g++ hyperfine libcli11-dev libcxxopts-dev libboost-program-options-dev)
 
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(all)
@@ -31,8 +34,9 @@ for group in "${groups[@]}"; do
     test) packages+=("${test[@]}") ;;
     reliability) packages+=("${reliability[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
-    all) packages+=("${reliability[@]}" "${bench[@]}") ;;
-    *) echo "install-deps.sh: unknown group '$group' (suite, test, reliability, bench, all)" >&2; exit 2 ;;
+    compare) packages+=("${compare[@]}") ;;
+    all) packages+=("${reliability[@]}" "${bench[@]}" "${compare[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group' (suite, test, reliability, bench, compare, all)" >&2; exit 2 ;;
   esac
 done
 
