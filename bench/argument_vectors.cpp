@@ -2,6 +2,8 @@
 
 #include "suite.hpp"
 
+#include <test_vectors/command_lines.hpp>
+
 namespace bench {
 
 std::span<const ArgumentVector> suite_vectors() {
@@ -15,14 +17,13 @@ std::span<const ArgumentVector> suite_vectors() {
     return vectors;
 }
 
-// One per failure class a user meets most: a mistyped command, a forgotten argument and a
-// value of the wrong form.
 std::span<const ArgumentVector> failing_vectors() {
-    static const std::vector<ArgumentVector> vectors = {
-        {"unknown_command", {"kiv", "foobar"}, false},
-        {"missing_required_argument", {"kiv", "send"}, false},
-        {"invalid_number", {"kiv", "live", "pulse-wait", "abc"}, false},
-    };
+    static const std::vector<ArgumentVector> vectors = [] {
+        std::vector<ArgumentVector> made;
+        for (const test_vectors::NamedLine& line : test_vectors::failing_lines())
+            made.push_back({line.name, line.argv, false});
+        return made;
+    }();
     return vectors;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The argument vectors the benchmarks parse: the cli_parse suite's own (from its case list,
-// in name order) and a few that fail.
+// in name order) and the shared failing lines.
 
 #include <span>
 #include <string_view>

@@ -7,9 +7,9 @@ include(CMakePackageConfigHelpers)
 
 set(kiv_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake)
 
-# A static cmdline links kiv_unicode privately: its users link it too, so it is exported.
-set_target_properties(kiv_unicode PROPERTIES EXPORT_NAME unicode)
-install(TARGETS cmdline kiv_unicode EXPORT cmdline-targets
+# A static cmdline links cmdline_unicode privately: its users link it too, so it is exported.
+set_target_properties(cmdline_unicode PROPERTIES EXPORT_NAME unicode)
+install(TARGETS cmdline cmdline_unicode EXPORT cmdline-targets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT cmdline
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT cmdline
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT cmdline)

@@ -1,49 +1,29 @@
-// What the parse fuzzer starts from:
-//   kiv_fuzz_prep --write-seeds DIR   writes one seed per vector of vectors.hpp (the suite's
-//                                     vectors, the hostile table and a few more) into DIR;
-//   kiv_fuzz_prep --check-dict FILE   fails, naming what is missing, unless the dictionary
-//                                     holds every command name, alias and option of the tree.
-// A seed is the program name and the words, separated by NUL bytes, as the fuzzer reads it.
+// What the parse fuzzer starts from: kiv_fuzz_prep --write-seeds DIR writes one seed per
+// shared command line (the suite's vectors, the hostile rows, the extra lines) and per line
+// made from each command of the tree into DIR. A seed is the program name and the words,
+// separated by NUL bytes, as the fuzzer reads it.
 
 #include "suite.hpp"
-#include "vectors.hpp"
+
+#include <test_vectors/command_lines.hpp>
+#include <test_vectors/grammar_walk.hpp>
+#include <test_vectors/hostile.hpp>
 
 #include <kiv/command_tree.hpp>
 
 #include <cmdline/command.hpp>
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <optional>
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-// Help, version, integer bounds and program names: forms the two tables leave out.
-const std::vector<std::vector<std::string_view>> extra_vectors = {
-    {"/usr/bin/kiv", "--help"},
-    {"kiv", "-h"},
-    {"kiv", "--version"},
-    {"kiv", "-V"},
-    {"kiv", "help", "live", "start"},
-    {"kiv", "live", "start", "-h"},
-    {"kiv", "live", "help", "signoff"},
-    {"kiv", "poll", "myid", "--timeout", "18446744073709551615", "--pulse-interval=0"},
-    {"kiv", "_psyche-wrapper", "me", "+18446744073709551615", "4294967295", "session"},
-    {"kiv", "_spine-wrapper", "spine", "touch"},
-    {"kiv", "new-alarm", "me", "5m", "--message-file", "/tmp/m", "ring", "the", "bell"},
-    {"", "whoami"},
-    {"\xff", "list", "--online"},
-};
 
 std::string seed_text(std::string_view program, const std::vector<std::string_view>& words) {
     std::string text(program);
@@ -86,83 +66,35 @@ int write_seeds(const std::filesystem::path& dir) {
              && ok;
         ++count;
     }
-    for (const kiv_vectors::HostileRow& row : kiv_vectors::hostile_rows) {
+    for (const test_vectors::HostileRow& row : test_vectors::hostile_rows()) {
         // Named by content, so that a row added to the table adds one file and renames none.
         const std::string seed = seed_text("kiv", row.words);
         ok = write_file(dir / ("hostile_" + content_name(seed)), seed) && ok;
         ++count;
     }
-    for (std::size_t i = 0; i < extra_vectors.size(); ++i) {
-        const std::vector<std::string_view>& vector = extra_vectors[i];
+    const std::span<const test_vectors::NamedLine> extra = test_vectors::extra_lines();
+    for (std::size_t i = 0; i < extra.size(); ++i) {
+        const std::vector<std::string_view>& argv = extra[i].argv;
         ok = write_file(dir / ("extra_" + std::to_string(i)),
-                        seed_text(vector.front(), std::vector<std::string_view>(vector.begin() + 1, vector.end())))
+                        seed_text(argv.front(), std::vector<std::string_view>(argv.begin() + 1, argv.end())))
              && ok;
         ++count;
     }
+    // Lines made from the tree: a command added to it is seeded with no list to edit.
+    const cmdline::Command tree = kiv::build_command();
+    for (const test_vectors::CommandLines& lines : test_vectors::lines_of_every_command(tree)) {
+        std::vector<const test_vectors::MadeLine*> made{&lines.base};
+        for (const test_vectors::MadeLine& line : lines.variations) made.push_back(&line);
+        for (const test_vectors::MadeLine* line : made) {
+            const std::vector<std::string_view> argv = line->argv();
+            const std::string seed =
+                seed_text(argv.front(), std::vector<std::string_view>(argv.begin() + 1, argv.end()));
+            ok = write_file(dir / ("command_" + content_name(seed)), seed) && ok;
+            ++count;
+        }
+    }
     std::cout << "kiv_fuzz_prep: " << count << " seeds in " << dir.string() << '\n';
     return ok ? 0 : 1;
-}
-
-// The value of one dictionary line, `name="value"` or `"value"`, with \\, \" and \xHH decoded;
-// nothing for comments, blank lines and lines that hold no quoted value.
-std::optional<std::string> dictionary_entry(std::string_view line) {
-    const std::size_t open = line.find('"');
-    if (line.empty() || line.front() == '#' || open == std::string_view::npos) return std::nullopt;
-    std::string value;
-    for (std::size_t i = open + 1; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') return value;
-        if (c != '\\' || i + 1 >= line.size()) {
-            value += c;
-            continue;
-        }
-        const char escaped = line[++i];
-        unsigned byte = 0;
-        if (escaped == 'x' && i + 2 < line.size()
-            && std::from_chars(line.data() + i + 1, line.data() + i + 3, byte, 16).ptr == line.data() + i + 3) {
-            value += static_cast<char>(byte);
-            i += 2;
-        } else {
-            value += escaped;
-        }
-    }
-    return std::nullopt;  // no closing quote
-}
-
-void collect_words(const cmdline::Command& command, std::set<std::string>& words) {
-    for (const cmdline::Arg& arg : command.args()) {
-        if (!arg.get_long_name().empty()) words.insert("--" + std::string(arg.get_long_name()));
-        if (arg.get_short_name() != '\0') words.insert(std::string("-") + arg.get_short_name());
-    }
-    for (const cmdline::Command& child : command.subcommands()) {
-        words.insert(std::string(child.name()));
-        for (std::string_view alias : child.aliases()) words.insert(std::string(alias));
-        collect_words(child, words);
-    }
-}
-
-int check_dictionary(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "kiv_fuzz_prep: cannot read " << file << '\n';
-        return 1;
-    }
-    std::set<std::string> entries;
-    for (std::string line; std::getline(in, line);)
-        if (std::optional<std::string> entry = dictionary_entry(line)) entries.insert(*entry);
-
-    std::set<std::string> grammar = {"help", "--help", "-h", "--version", "-V", "--", std::string(1, '\0')};
-    collect_words(kiv::build_command(), grammar);
-    std::vector<std::string> missing;
-    std::ranges::set_difference(grammar, entries, std::back_inserter(missing));
-    for (const std::string& word : missing) {
-        const std::string shown = word == std::string(1, '\0') ? "\\x00" : word;
-        std::cerr << "kiv_fuzz_prep: " << file.string() << " lacks \"" << shown << "\"\n";
-    }
-    if (!missing.empty()) return 1;
-    std::cout << "kiv_fuzz_prep: " << file.string() << " names all " << grammar.size()
-              << " words of the grammar\n";
-    return 0;
 }
 
 }  // namespace
@@ -170,7 +102,6 @@ int check_dictionary(const std::filesystem::path& file) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv, argv + argc);
     if (args.size() == 3 && args[1] == "--write-seeds") return write_seeds(std::filesystem::path(args[2]));
-    if (args.size() == 3 && args[1] == "--check-dict") return check_dictionary(std::filesystem::path(args[2]));
-    std::cerr << "usage: kiv_fuzz_prep --write-seeds DIR | --check-dict FILE\n";
+    std::cerr << "usage: kiv_fuzz_prep --write-seeds DIR\n";
     return 2;
 }

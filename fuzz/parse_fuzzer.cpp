@@ -10,7 +10,7 @@
 //   - the same vector parsed twice, the second time from copies of the words, gives the same
 //     result.
 
-#include "parse_outcome.hpp"
+#include <test_vectors/outcome.hpp>
 
 #include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
@@ -19,7 +19,7 @@
 #include <cmdline/command.hpp>
 #include <cmdline/error.hpp>
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+namespace unicode = cmdline::unicode;
 
 std::vector<std::string_view> split_words(std::string_view input) {
     std::vector<std::string_view> words;
@@ -49,7 +51,7 @@ std::vector<std::string_view> split_words(std::string_view input) {
     std::abort();
 }
 
-using kiv_vectors::outcome;
+using test_vectors::outcome;
 
 // The variant name of the command called `name` in Set (Commands or LiveCommands).
 template <class Set> std::string_view variant_name_of(std::string_view name) {

@@ -3,7 +3,8 @@
 #   1. every test under AddressSanitizer + UndefinedBehaviorSanitizer (clang, preset asan);
 #   2. the concurrency tests under ThreadSanitizer (clang, preset tsan);
 #   3. the parse fuzzer for a bounded time (clang + libFuzzer, preset fuzz), from the committed
-#      seed corpus fuzz/corpus and the dictionary fuzz/kiv.dict;
+#      seed corpus fuzz/corpus and the seeds kiv_fuzz_prep makes from the shared command lines
+#      and the tree, with the dictionary the build generates from the tree;
 #   4. valgrind memcheck on the cli_parse suite and a few kiv command lines (g++, preset dev).
 # Any sanitizer report, fuzzer finding, valgrind error or leak fails the run.
 #
@@ -40,14 +41,14 @@ run_fuzz() {
   step "parse fuzzer: ${fuzz_seconds} s"
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz -j "$jobs" --target kiv_parse_fuzzer kiv_fuzz_prep
-  build/fuzz/fuzz/kiv_fuzz_prep --check-dict fuzz/kiv.dict
-  # A fresh working corpus each run; the committed seeds are only read.
+  # A fresh working corpus each run; the committed and the made seeds are only read.
   local work=build/fuzz/run
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"
-  build/fuzz/fuzz/kiv_parse_fuzzer -dict=fuzz/kiv.dict -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  build/fuzz/fuzz/kiv_fuzz_prep --write-seeds "$work/seeds"
+  build/fuzz/fuzz/kiv_parse_fuzzer -dict=build/fuzz/fuzz/kiv.dict -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-    "$work/corpus" fuzz/corpus 2>"$work/fuzz.log" || {
+    "$work/corpus" fuzz/corpus "$work/seeds" 2>"$work/fuzz.log" || {
     tail -n 60 "$work/fuzz.log"
     echo "reliability: the fuzzer found a fault; the input is in $work/artifacts/" >&2
     return 1

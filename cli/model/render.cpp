@@ -1,12 +1,14 @@
 #include <kiv/render.hpp>
 
-#include <unicode/properties.hpp>
-#include <unicode/utf16.hpp>
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/properties.hpp>
+#include <cmdline/unicode/utf16.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <charconv>
 
 namespace kiv {
+
+namespace unicode = cmdline::unicode;
 
 namespace {
 

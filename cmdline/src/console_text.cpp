@@ -1,7 +1,7 @@
 #include "console_text.hpp"
 
-#include <unicode/utf16.hpp>
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf16.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 namespace cmdline {
 

@@ -1,6 +1,6 @@
 #include "display.hpp"
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 namespace cmdline {
 

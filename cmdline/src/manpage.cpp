@@ -5,7 +5,7 @@
 #include <cmdline/manpage.hpp>
 #include <cmdline/parse.hpp>
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <cstdio>
 #include <span>

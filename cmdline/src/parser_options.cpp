@@ -4,7 +4,7 @@
 #include "parser.hpp"
 #include "suggest.hpp"
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "display.hpp"
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 namespace cmdline {
 

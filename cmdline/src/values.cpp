@@ -1,6 +1,6 @@
 #include "values.hpp"
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <cstdint>
 #include <limits>

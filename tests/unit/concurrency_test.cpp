@@ -5,9 +5,10 @@
 // right answer.
 
 #include "case_support.hpp"
-#include "parse_outcome.hpp"
 #include "suite.hpp"
-#include "vectors.hpp"
+
+#include <test_vectors/hostile.hpp>
+#include <test_vectors/outcome.hpp>
 
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
@@ -35,7 +36,7 @@ struct Job {
     std::string expected;  // the single-threaded outcome
 };
 
-using kiv_vectors::outcome;
+using test_vectors::outcome;
 
 std::vector<std::string_view> with_program(const std::vector<std::string_view>& words) {
     std::vector<std::string_view> argv{"kiv"};
@@ -47,7 +48,7 @@ std::vector<Job> all_jobs() {
     std::vector<Job> jobs;
     for (const cli_parse::CaseDescriptor& descriptor : cli_parse::suite())
         jobs.push_back({{descriptor.argv.begin(), descriptor.argv.end()}, {}});
-    for (const kiv_vectors::HostileRow& row : kiv_vectors::hostile_rows)
+    for (const test_vectors::HostileRow& row : test_vectors::hostile_rows())
         jobs.push_back({with_program(row.words), {}});
     for (Job& job : jobs) job.expected = outcome(kiv::Cli::try_parse_args(job.argv));
     return jobs;

@@ -1,5 +1,6 @@
-// The help texts of kiv, whole, and the parse entry: what element 0 is, what an empty command
-// line gives, and every way of asking for help reaching the same text.
+// Every way of asking for help reaching the same text, and the parse entry: what element 0 is,
+// what an empty command line gives. The help texts themselves, whole, are golden files
+// (tests/shell/golden/help).
 
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
@@ -17,96 +18,6 @@
 namespace {
 
 using cmdline::ErrorKind;
-
-// Root help: the listed commands in declaration order, without the twelve hidden ones
-// (reply, signoff, stash, the five hook handlers, the four internal loops) and without the
-// aliases "deliver" and "ask".
-constexpr std::string_view root_help = R"(Carrier kiv messaging for Claude Code
-
-Usage: kiv [COMMAND]
-
-Commands:
-  setup                 Register a perch (listener inbox)
-  poll                  Poll for incoming messages
-  send                  Send a message to a target perch (fire-and-forget)
-  ring                  Send a message and wait for reply (alias: ask)
-  list                  List active perches
-  whoami                Identify which active perch belongs to this session
-  stop                  Stop a perch or all perches
-  cleanup-session       Clean up a session
-  zft-setup             Set up ZFT workflow
-  reboot                Reboot an agent
-  session-resume        Resume a session
-  plugin-session-start  Plugin SessionStart hook handler (env var injection + session-resume)
-  live                  Live agent subcommands
-  new-alarm             Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse
-                        subcommand; relocated under $KIV because the Self listener owns firing. See
-                        Phase 18.7)
-  list-working          List active working perches
-  doctor                Run diagnostic checks on kiv/qor health
-  help                  Print this message or the help of the given subcommand(s)
-
-Options:
-  -h, --help     Print help
-  -V, --version  Print version
-)";
-
-constexpr std::string_view poll_help = R"(Poll for incoming messages
-
-Usage: kiv poll [OPTIONS] <ID> [MODE]
-
-Arguments:
-  <ID>
-  [MODE]  [default: listen]
-
-Options:
-      --setup
-      --live
-      --psyche
-      --timeout <TIMEOUT>                TCP accept timeout in milliseconds (default: 500)
-                                         [default: 500]
-      --session-id <SESSION_ID>          Use this session ID instead of generating one (accepts
-                                         Claude Code UUID)
-      --pulse-interval <PULSE_INTERVAL>  Pulse interval in seconds. Emit PULSE_TRIGGER and exit
-                                         after this many seconds with no message
-  -h, --help                             Print help
-)";
-
-constexpr std::string_view live_help = R"(Live agent subcommands
-
-Usage: kiv live <COMMAND>
-
-Commands:
-  start            Start a live agent
-  stop             Stop a live agent or all live agents
-  list             List live agents
-  commune          Send a communal update (reads message body from stdin)
-  pulse-wait       Wait for a pulse
-  list-psyches     List psyche processes
-  context-save     Save context for a live agent
-  psyche-download  Download psyche state
-  clear-psyche     Clear psyche state
-  revive           Revive a live agent
-  boot-spine       Start the Spine supervisor
-  signoff          Graceful signoff with INIT_SIGNOFF
-  amend-signoff    Amend Psyche context after signoff with additional notes
-  help             Print this message or the help of the given subcommand(s)
-
-Options:
-  -h, --help  Print help
-)";
-
-constexpr std::string_view live_start_help = R"(Start a live agent
-
-Usage: kiv live start [OPTIONS] <ID>
-
-Arguments:
-  <ID>
-
-Options:
-      --period <PERIOD>
-  -h, --help             Print help
-)";
 
 // The failure of a command line that must not parse.
 cmdline::Error failure_of(std::initializer_list<std::string_view> argv) {
@@ -128,37 +39,51 @@ std::string describe(const std::vector<std::string_view>& argv) {
     return line;
 }
 
+// The help of the command the words name, as "--help" after them shows it.
+std::string help_of(std::initializer_list<std::string_view> words) {
+    std::vector<std::string_view> argv{"kiv"};
+    argv.insert(argv.end(), words.begin(), words.end());
+    argv.push_back("--help");
+    const kiv::Result<kiv::Cli> result = kiv::Cli::try_parse_args(argv);
+    if (!result) return result.error().render();
+    ADD_FAILURE() << describe(argv) << " parsed";
+    return {};
+}
+
 struct HelpRequest {
     std::vector<std::string_view> argv;
     ErrorKind kind;
-    std::string_view text;
-};
-
-const std::vector<HelpRequest> help_requests = {
-    // Asked for: shown on stdout, exit status 0.
-    {{"kiv", "--help"}, ErrorKind::DisplayHelp, root_help},
-    {{"kiv", "-h"}, ErrorKind::DisplayHelp, root_help},
-    {{"kiv", "help"}, ErrorKind::DisplayHelp, root_help},
-    {{"kiv", "poll", "--help"}, ErrorKind::DisplayHelp, poll_help},
-    {{"kiv", "help", "poll"}, ErrorKind::DisplayHelp, poll_help},
-    {{"kiv", "live", "--help"}, ErrorKind::DisplayHelp, live_help},
-    {{"kiv", "help", "live"}, ErrorKind::DisplayHelp, live_help},
-    {{"kiv", "live", "help"}, ErrorKind::DisplayHelp, live_help},
-    {{"kiv", "live", "start", "--help"}, ErrorKind::DisplayHelp, live_start_help},
-    {{"kiv", "live", "help", "start"}, ErrorKind::DisplayHelp, live_start_help},
-    {{"kiv", "help", "live", "start"}, ErrorKind::DisplayHelp, live_start_help},
-    // After "help", "help", "-h" and "--help" repeat the request; the other words name commands.
-    {{"kiv", "help", "live", "-h", "start"}, ErrorKind::DisplayHelp, live_start_help},
-    {{"kiv", "help", "help", "live"}, ErrorKind::DisplayHelp, live_help},
-    {{"kiv", "live", "help", "--help", "start"}, ErrorKind::DisplayHelp, live_start_help},
-    // Given nothing: the same help, as an error (stderr, exit status 2).
-    {{"kiv"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
-    {{}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
-    {{"kiv", "--"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
-    {{"kiv", "live"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, live_help},
+    std::string text;
 };
 
 TEST(GrammarHelp, EveryWayOfAskingShowsTheWholeHelpText) {
+    const std::string root_help = help_of({});
+    const std::string poll_help = help_of({"poll"});
+    const std::string live_help = help_of({"live"});
+    const std::string live_start_help = help_of({"live", "start"});
+    EXPECT_TRUE(root_help.starts_with("Carrier kiv messaging for Claude Code\n\nUsage: kiv [COMMAND]\n"))
+        << root_help;
+    EXPECT_TRUE(live_start_help.starts_with("Start a live agent\n\nUsage: kiv live start [OPTIONS] <ID>\n"))
+        << live_start_help;
+    const std::vector<HelpRequest> help_requests = {
+        // Asked for: shown on stdout, exit status 0.
+        {{"kiv", "-h"}, ErrorKind::DisplayHelp, root_help},
+        {{"kiv", "help"}, ErrorKind::DisplayHelp, root_help},
+        {{"kiv", "help", "poll"}, ErrorKind::DisplayHelp, poll_help},
+        {{"kiv", "help", "live"}, ErrorKind::DisplayHelp, live_help},
+        {{"kiv", "live", "help"}, ErrorKind::DisplayHelp, live_help},
+        {{"kiv", "live", "help", "start"}, ErrorKind::DisplayHelp, live_start_help},
+        {{"kiv", "help", "live", "start"}, ErrorKind::DisplayHelp, live_start_help},
+        // After "help", "help", "-h" and "--help" repeat the request; the other words name commands.
+        {{"kiv", "help", "live", "-h", "start"}, ErrorKind::DisplayHelp, live_start_help},
+        {{"kiv", "help", "help", "live"}, ErrorKind::DisplayHelp, live_help},
+        {{"kiv", "live", "help", "--help", "start"}, ErrorKind::DisplayHelp, live_start_help},
+        // Given nothing: the same help, as an error (stderr, exit status 2).
+        {{"kiv"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
+        {{}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
+        {{"kiv", "--"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, root_help},
+        {{"kiv", "live"}, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand, live_help},
+    };
     for (const HelpRequest& request : help_requests) {
         SCOPED_TRACE(describe(request.argv));
         kiv::Result<kiv::Cli> result = kiv::Cli::try_parse_args(request.argv);

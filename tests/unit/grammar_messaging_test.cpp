@@ -9,40 +9,38 @@ namespace {
 
 using grammar_table::Row;
 using enum cmdline::ErrorKind;
+using kiv::Commands;
 
 const std::vector<Row> messaging_rows = {
     // setup: mode defaults to "listen", any text is a mode, the id may be empty.
-    {{"setup", "testid"}, R"(Setup { id: "testid", mode: "listen" })"},
-    {{"setup", "testid", "wait"}, R"(Setup { id: "testid", mode: "wait" })"},
-    {{"setup", ""}, R"(Setup { id: "", mode: "listen" })"},
+    {{"setup", "testid"}, Commands::Setup{.id = "testid", .mode = "listen"}},
+    {{"setup", "testid", "wait"}, Commands::Setup{.id = "testid", .mode = "wait"}},
+    {{"setup", ""}, Commands::Setup{.id = "", .mode = "listen"}},
     {{"setup"}, MissingRequiredArgument},
     {{"setup", "a", "b", "c"}, UnknownArgument},
 
     // poll: every default filled.
-    {{"poll", "myid"},
-     R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 500, session_id: None, pulse_interval: None })"},
+    {{"poll", "myid"}, Commands::Poll{.id = "myid", .mode = "listen", .timeout = 500}},
     {{"poll"}, MissingRequiredArgument},
     // Flags after, before and between the positional words.
     {{"poll", "myid", "listen", "--setup", "--live", "--psyche"},
-     R"(Poll { id: "myid", mode: "listen", setup: true, live: true, psyche: true, timeout: 500, session_id: None, pulse_interval: None })"},
+     Commands::Poll{.id = "myid", .mode = "listen", .setup = true, .live = true, .psyche = true, .timeout = 500}},
     {{"poll", "--setup", "myid", "--live", "wait", "--psyche"},
-     R"(Poll { id: "myid", mode: "wait", setup: true, live: true, psyche: true, timeout: 500, session_id: None, pulse_interval: None })"},
+     Commands::Poll{.id = "myid", .mode = "wait", .setup = true, .live = true, .psyche = true, .timeout = 500}},
     {{"poll", "--timeout", "7", "--psyche", "myid"},
-     R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: true, timeout: 7, session_id: None, pulse_interval: None })"},
+     Commands::Poll{.id = "myid", .mode = "listen", .psyche = true, .timeout = 7}},
     {{"poll", "myid", "--session-id", "abc-123-uuid"},
-     R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 500, session_id: Some("abc-123-uuid"), pulse_interval: None })"},
+     Commands::Poll{.id = "myid", .mode = "listen", .timeout = 500, .session_id = "abc-123-uuid"}},
     {{"poll", "myid", "--session-id="},
-     R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 500, session_id: Some(""), pulse_interval: None })"},
+     Commands::Poll{.id = "myid", .mode = "listen", .timeout = 500, .session_id = ""}},
     {{"poll", "myid", "--pulse-interval", "30"},
-     R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 500, session_id: None, pulse_interval: Some(30) })"},
+     Commands::Poll{.id = "myid", .mode = "listen", .timeout = 500, .pulse_interval = 30}},
     // timeout: zero, the bounds of u64, and what is not an unsigned integer.
-    {{"poll", "myid", "--timeout", "0"},
-     R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 0, session_id: None, pulse_interval: None })"},
+    {{"poll", "myid", "--timeout", "0"}, Commands::Poll{.id = "myid", .mode = "listen", .timeout = 0}},
     {{"poll", "myid", "--timeout=18446744073709551615"},
-     R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 18446744073709551615, session_id: None, pulse_interval: None })"},
+     Commands::Poll{.id = "myid", .mode = "listen", .timeout = 18446744073709551615u}},
     // A leading "+" and leading zeros are allowed.
-    {{"poll", "myid", "--timeout", "+007"},
-     R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, timeout: 7, session_id: None, pulse_interval: None })"},
+    {{"poll", "myid", "--timeout", "+007"}, Commands::Poll{.id = "myid", .mode = "listen", .timeout = 7}},
     {{"poll", "myid", "--timeout", "18446744073709551616"}, InvalidValue},
     {{"poll", "myid", "--timeout", "+"}, InvalidValue},
     {{"poll", "myid", "--pulse-interval", "99999999999999999999"}, InvalidValue},
@@ -64,21 +62,17 @@ const std::vector<Row> messaging_rows = {
     {{"poll", "myid", "listen", "extra"}, UnknownArgument},
 
     // send and its hidden alias.
-    {{"send", "target", "from"},
-     R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
-    {{"send", "target"}, R"(Send { target: "target", from: None, reply_to: None, deferred: false })"},
-    {{"send", "target", "--reply-to", "myid"},
-     R"(Send { target: "target", from: None, reply_to: Some("myid"), deferred: false })"},
+    {{"send", "target", "from"}, Commands::Send{.target = "target", .from = "from"}},
+    {{"send", "target"}, Commands::Send{.target = "target"}},
+    {{"send", "target", "--reply-to", "myid"}, Commands::Send{.target = "target", .reply_to = "myid"}},
     {{"send", "target", "from", "--deferred"},
-     R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: true })"},
+     Commands::Send{.target = "target", .from = "from", .deferred = true}},
     {{"send", "--deferred", "--reply-to", "me", "target", "from"},
-     R"(Send { target: "target", from: Some("from"), reply_to: Some("me"), deferred: true })"},
-    {{"deliver", "target", "from"},
-     R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
+     Commands::Send{.target = "target", .from = "from", .reply_to = "me", .deferred = true}},
+    {{"deliver", "target", "from"}, Commands::Send{.target = "target", .from = "from"}},
     // "--" ends the options; a lone "-" is a value.
-    {{"send", "--", "--deferred"},
-     R"(Send { target: "--deferred", from: None, reply_to: None, deferred: false })"},
-    {{"send", "-", "-"}, R"(Send { target: "-", from: Some("-"), reply_to: None, deferred: false })"},
+    {{"send", "--", "--deferred"}, Commands::Send{.target = "--deferred"}},
+    {{"send", "-", "-"}, Commands::Send{.target = "-", .from = "-"}},
     {{"send", "target", "from", "third"}, UnknownArgument},
     {{"send", "target", "--all"}, UnknownArgument},
     {{"send", "target", "-x"}, UnknownArgument},
@@ -87,29 +81,29 @@ const std::vector<Row> messaging_rows = {
     {{"send", "\xff"}, InvalidUtf8},
 
     // ring and its hidden alias.
-    {{"ring", "target"}, R"(Ring { target: "target", from: None })"},
-    {{"ring", "target", "from"}, R"(Ring { target: "target", from: Some("from") })"},
-    {{"ask", "target", "from"}, R"(Ring { target: "target", from: Some("from") })"},
+    {{"ring", "target"}, Commands::Ring{.target = "target"}},
+    {{"ring", "target", "from"}, Commands::Ring{.target = "target", .from = "from"}},
+    {{"ask", "target", "from"}, Commands::Ring{.target = "target", .from = "from"}},
     {{"ask"}, MissingRequiredArgument},
     {{"ring", "a", "b", "c"}, UnknownArgument},
     {{"ring", "target", "--deferred"}, UnknownArgument},
 
     // list, whoami, stop.
-    {{"list"}, "List { online: false }"},
-    {{"list", "--online"}, "List { online: true }"},
+    {{"list"}, Commands::List{}},
+    {{"list", "--online"}, Commands::List{.online = true}},
     {{"list", "x"}, UnknownArgument},
     {{"list", "--online=false"}, UnexpectedValue},
-    {{"whoami"}, "Whoami"},
+    {{"whoami"}, Commands::Whoami{}},
     {{"whoami", "x"}, UnknownArgument},
-    {{"stop"}, "Stop { id: None, all: false }"},
-    {{"stop", "myid"}, R"(Stop { id: Some("myid"), all: false })"},
-    {{"stop", "--all"}, "Stop { id: None, all: true }"},
-    {{"stop", "--all", "myid"}, R"(Stop { id: Some("myid"), all: true })"},
+    {{"stop"}, Commands::Stop{}},
+    {{"stop", "myid"}, Commands::Stop{.id = "myid"}},
+    {{"stop", "--all"}, Commands::Stop{.all = true}},
+    {{"stop", "--all", "myid"}, Commands::Stop{.id = "myid", .all = true}},
     {{"stop", "a", "b"}, UnknownArgument},
 
     // The hidden, deprecated reply parses like any other command.
-    {{"reply", "sender", "myid"}, R"(Reply { sender: "sender", my_id: Some("myid") })"},
-    {{"reply", "sender"}, R"(Reply { sender: "sender", my_id: None })"},
+    {{"reply", "sender", "myid"}, Commands::Reply{.sender = "sender", .my_id = "myid"}},
+    {{"reply", "sender"}, Commands::Reply{.sender = "sender"}},
     {{"reply"}, MissingRequiredArgument},
     {{"reply", "a", "b", "c"}, UnknownArgument},
 

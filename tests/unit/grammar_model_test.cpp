@@ -2,6 +2,7 @@
 // commands, aliases and the one short option, the groups the naming scheme derives, the set of
 // top-level names, and what the compiler refuses to declare.
 
+#include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
 #include <kiv/declaration.hpp>
 #include <kiv/model.hpp>
@@ -19,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -71,19 +73,19 @@ TEST(GrammarModel, RootAndLiveSettings) {
 
 TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
     const cmdline::Command root = kiv::build_command();
-    const std::set<std::string_view> hidden_names = {
-        "signoff",         "stash",          "reply",          "hook-subagent-start", "hook-subagent-stop",
-        "_psyche-wrapper", "_spine-wrapper", "_touch-wrapper", "hook-check",          "hook-idle",
-        "hook-prompt",     "_echo-commune",
-    };
     std::vector<const cmdline::Command*> all;
     for (const cmdline::Command& command : root.subcommands()) all.push_back(&command);
     for (const cmdline::Command& command : live_of(root).subcommands()) all.push_back(&command);
 
-    std::set<std::string_view> hidden;
-    for (const cmdline::Command& command : root.subcommands())
-        if (command.is_hidden()) hidden.insert(command.name());
-    EXPECT_EQ(hidden, hidden_names);
+    // A top-level command is hidden exactly when the root's help leaves it out (which ones, the
+    // help's golden file says).
+    const kiv::Result<kiv::Cli> asked = kiv::Cli::try_parse_args({"kiv", "--help"});
+    ASSERT_FALSE(asked.has_value());
+    const std::string root_help = asked.error().render();
+    for (const cmdline::Command& command : root.subcommands()) {
+        const bool listed = root_help.find("\n  " + std::string(command.name()) + " ") != std::string::npos;
+        EXPECT_EQ(listed, !command.is_hidden()) << command.name();
+    }
 
     int short_options = 0;
     for (const cmdline::Command* command : all) {
@@ -121,7 +123,9 @@ TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
 
 TEST(GrammarModel, HasSubcommandIsExactlyTheTopLevelNames) {
     const cmdline::Command root = kiv::build_command();
-    EXPECT_EQ(root.subcommands().size(), 28u);
+    // One command for each variant of the model, and under "live" one for each live variant.
+    EXPECT_EQ(root.subcommands().size(), std::variant_size_v<kiv::Commands::variant>);
+    EXPECT_EQ(live_of(root).subcommands().size(), std::variant_size_v<kiv::LiveCommands::variant>);
     for (std::string_view name : subcommand_names(root)) EXPECT_TRUE(kiv::has_subcommand(name)) << name;
     for (std::string_view name : {"deliver", "ask", "help", "", "kiv", "Setup", "setup ", "psyche-wrapper",
                                   "start", "amend-signoff", "list-psyches"})

@@ -10,29 +10,30 @@ namespace {
 
 using grammar_table::Row;
 using enum cmdline::ErrorKind;
+using kiv::Commands;
 
 const std::vector<Row> session_alarm_rows = {
     // Session and lifecycle.
-    {{"cleanup-session"}, "CleanupSession { session_id: None }"},
-    {{"cleanup-session", "sess123"}, R"(CleanupSession { session_id: Some("sess123") })"},
+    {{"cleanup-session"}, Commands::CleanupSession{}},
+    {{"cleanup-session", "sess123"}, Commands::CleanupSession{.session_id = "sess123"}},
     {{"cleanup-session", "a", "b"}, UnknownArgument},
     {{"cleanup-session", "--session-id", "x"}, UnknownArgument},
-    {{"zft-setup"}, "ZftSetup"},
+    {{"zft-setup"}, Commands::ZftSetup{}},
     {{"zft-setup", "x"}, UnknownArgument},
-    {{"reboot"}, "Reboot { id: None }"},
-    {{"reboot", "myid"}, R"(Reboot { id: Some("myid") })"},
+    {{"reboot"}, Commands::Reboot{}},
+    {{"reboot", "myid"}, Commands::Reboot{.id = "myid"}},
     {{"reboot", "a", "b"}, UnknownArgument},
-    {{"session-resume"}, "SessionResume"},
+    {{"session-resume"}, Commands::SessionResume{}},
     {{"session-resume", "extra"}, UnknownArgument},
-    {{"plugin-session-start"}, "PluginSessionStart"},
+    {{"plugin-session-start"}, Commands::PluginSessionStart{}},
     {{"plugin-session-start", "x"}, UnknownArgument},
     // The hidden, deprecated signoff and stash: has_psyche is a second word, not a flag.
-    {{"stash", "myid"}, R"(Stash { id: "myid", has_psyche: None })"},
-    {{"stash", "myid", "has_psyche"}, R"(Stash { id: "myid", has_psyche: Some("has_psyche") })"},
+    {{"stash", "myid"}, Commands::Stash{.id = "myid"}},
+    {{"stash", "myid", "has_psyche"}, Commands::Stash{.id = "myid", .has_psyche = "has_psyche"}},
     {{"stash"}, MissingRequiredArgument},
     {{"stash", "a", "b", "c"}, UnknownArgument},
-    {{"signoff", "myid", "yes"}, R"(Signoff { id: "myid", has_psyche: Some("yes") })"},
-    {{"signoff", "myid"}, R"(Signoff { id: "myid", has_psyche: None })"},
+    {{"signoff", "myid", "yes"}, Commands::Signoff{.id = "myid", .has_psyche = "yes"}},
+    {{"signoff", "myid"}, Commands::Signoff{.id = "myid"}},
     {{"signoff"}, MissingRequiredArgument},
     {{"signoff", "a", "b", "c"}, UnknownArgument},
     {{"signoff", "myid", "--has-psyche"}, UnknownArgument},
@@ -40,26 +41,25 @@ const std::vector<Row> session_alarm_rows = {
     {{"signoff", "myid", "-m", "done"}, UnknownArgument},
 
     // new-alarm: time_spec stays text; the message is every word after it.
-    {{"new-alarm", "myid", "600"},
-     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: [] })"},
+    {{"new-alarm", "myid", "600"}, Commands::NewAlarm{.self_id = "myid", .time_spec = "600"}},
     {{"new-alarm", "myid", "600", "extra", "work", "done"},
-     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: ["extra", "work", "done"] })"},
+     Commands::NewAlarm{.self_id = "myid", .time_spec = "600", .message = {"extra", "work", "done"}}},
     {{"new-alarm", "myid", "in 5m", ""},
-     R"(NewAlarm { self_id: "myid", time_spec: "in 5m", message_file: None, message: [""] })"},
+     Commands::NewAlarm{.self_id = "myid", .time_spec = "in 5m", .message = {""}}},
     // --message-file before, between and after the first two words.
     {{"new-alarm", "--message-file", "body.txt", "myid", "600"},
-     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: Some("body.txt"), message: [] })"},
+     Commands::NewAlarm{.self_id = "myid", .time_spec = "600", .message_file = "body.txt"}},
     {{"new-alarm", "myid", "--message-file", "body.txt", "600"},
-     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: Some("body.txt"), message: [] })"},
+     Commands::NewAlarm{.self_id = "myid", .time_spec = "600", .message_file = "body.txt"}},
     {{"new-alarm", "myid", "600", "--message-file=body.txt", "done"},
-     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: Some("body.txt"), message: ["done"] })"},
+     Commands::NewAlarm{.self_id = "myid", .time_spec = "600", .message_file = "body.txt", .message = {"done"}}},
     // After the first message word, every word is message, whatever its form.
     {{"new-alarm", "myid", "600", "done", "--message-file", "body.txt"},
-     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: ["done", "--message-file", "body.txt"] })"},
+     Commands::NewAlarm{.self_id = "myid", .time_spec = "600", .message = {"done", "--message-file", "body.txt"}}},
     {{"new-alarm", "myid", "600", "done", "-x", "--"},
-     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: ["done", "-x", "--"] })"},
+     Commands::NewAlarm{.self_id = "myid", .time_spec = "600", .message = {"done", "-x", "--"}}},
     {{"new-alarm", "myid", "600", "--", "-x", "done"},
-     R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: ["-x", "done"] })"},
+     Commands::NewAlarm{.self_id = "myid", .time_spec = "600", .message = {"-x", "done"}}},
     {{"new-alarm", "myid", "600", "-x", "done"}, UnknownArgument},
     {{"new-alarm", "myid", "600", "--message-file", ""}, InvalidValue},
     {{"new-alarm", "myid", "600", "--message-file"}, NoValue},
@@ -68,11 +68,11 @@ const std::vector<Row> session_alarm_rows = {
     {{"new-alarm"}, MissingRequiredArgument},
 
     // The hook handlers take nothing.
-    {{"hook-subagent-start"}, "HookSubagentStart"},
-    {{"hook-subagent-stop"}, "HookSubagentStop"},
-    {{"hook-check"}, "HookCheck"},
-    {{"hook-idle"}, "HookIdle"},
-    {{"hook-prompt"}, "HookPrompt"},
+    {{"hook-subagent-start"}, Commands::HookSubagentStart{}},
+    {{"hook-subagent-stop"}, Commands::HookSubagentStop{}},
+    {{"hook-check"}, Commands::HookCheck{}},
+    {{"hook-idle"}, Commands::HookIdle{}},
+    {{"hook-prompt"}, Commands::HookPrompt{}},
     {{"hook-subagent-start", "x"}, UnknownArgument},
     {{"hook-subagent-stop", "x"}, UnknownArgument},
     {{"hook-check", "x"}, UnknownArgument},
@@ -81,12 +81,12 @@ const std::vector<Row> session_alarm_rows = {
     {{"hook-check", "--fix"}, UnknownArgument},
 
     // list-working and doctor.
-    {{"list-working"}, "ListWorking { self_id: None }"},
-    {{"list-working", "myid"}, R"(ListWorking { self_id: Some("myid") })"},
+    {{"list-working"}, Commands::ListWorking{}},
+    {{"list-working", "myid"}, Commands::ListWorking{.self_id = "myid"}},
     {{"list-working", "a", "b"}, UnknownArgument},
     {{"list-working", "--fix"}, UnknownArgument},
-    {{"doctor"}, "Doctor { fix: false }"},
-    {{"doctor", "--fix"}, "Doctor { fix: true }"},
+    {{"doctor"}, Commands::Doctor{}},
+    {{"doctor", "--fix"}, Commands::Doctor{.fix = true}},
     {{"doctor", "--fix=true"}, UnexpectedValue},
     {{"doctor", "--fix", "--fix"}, ArgumentConflict},
     {{"doctor", "myid"}, UnknownArgument},
@@ -94,9 +94,10 @@ const std::vector<Row> session_alarm_rows = {
 
     // _psyche-wrapper: period is u64, gen is u32.
     {{"_psyche-wrapper", "myid", "600", "0", "sess123"},
-     R"(PsycheWrapper { self_id: "myid", period: 600, gen: 0, session_name: "sess123" })"},
+     Commands::PsycheWrapper{.self_id = "myid", .period = 600, .gen = 0, .session_name = "sess123"}},
     {{"_psyche-wrapper", "myid", "18446744073709551615", "4294967295", "sess"},
-     R"(PsycheWrapper { self_id: "myid", period: 18446744073709551615, gen: 4294967295, session_name: "sess" })"},
+     Commands::PsycheWrapper{
+         .self_id = "myid", .period = 18446744073709551615u, .gen = 4294967295u, .session_name = "sess"}},
     {{"_psyche-wrapper", "myid", "600", "4294967296", "sess"}, InvalidValue},
     {{"_psyche-wrapper", "myid", "18446744073709551616", "0", "sess"}, InvalidValue},
     {{"_psyche-wrapper", "myid", "soon", "0", "sess"}, InvalidValue},
@@ -104,15 +105,15 @@ const std::vector<Row> session_alarm_rows = {
     {{"_psyche-wrapper", "myid", "600", "0"}, MissingRequiredArgument},
     {{"_psyche-wrapper", "myid", "600", "0", "sess", "extra"}, UnknownArgument},
     // The spine and touch loops: two required words.
-    {{"_spine-wrapper", "spine1", "touch1"}, R"(SpineWrapper { spine_id: "spine1", touch_id: "touch1" })"},
+    {{"_spine-wrapper", "spine1", "touch1"}, Commands::SpineWrapper{.spine_id = "spine1", .touch_id = "touch1"}},
     {{"_spine-wrapper", "spine1"}, MissingRequiredArgument},
     {{"_spine-wrapper", "a", "b", "c"}, UnknownArgument},
-    {{"_touch-wrapper", "spine1", "touch1"}, R"(TouchWrapper { spine_id: "spine1", touch_id: "touch1" })"},
+    {{"_touch-wrapper", "spine1", "touch1"}, Commands::TouchWrapper{.spine_id = "spine1", .touch_id = "touch1"}},
     {{"_touch-wrapper", "spine1"}, MissingRequiredArgument},
     {{"_touch-wrapper", "a", "b", "c"}, UnknownArgument},
     // _echo-commune: three required words.
     {{"_echo-commune", "abc-123-uuid", "selfid", "myid"},
-     R"(EchoCommune { session_uuid: "abc-123-uuid", self_id: "selfid", psyche_id: "myid" })"},
+     Commands::EchoCommune{.session_uuid = "abc-123-uuid", .self_id = "selfid", .psyche_id = "myid"}},
     {{"_echo-commune", "abc-123-uuid", "selfid"}, MissingRequiredArgument},
     {{"_echo-commune", "a", "b", "c", "d"}, UnknownArgument},
     // The leading underscore is part of the name.

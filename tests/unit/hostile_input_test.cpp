@@ -4,7 +4,8 @@
 // line and a failure to a readable text with the right status.
 
 #include "grammar_table.hpp"
-#include "vectors.hpp"
+
+#include <test_vectors/hostile.hpp>
 
 #include <kiv/cli.hpp>
 #include <kiv/render.hpp>
@@ -12,12 +13,13 @@
 
 #include <cmdline/error.hpp>
 
-#include <unicode/utf8.hpp>
+#include <cmdline/unicode/utf8.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <span>
@@ -28,7 +30,13 @@
 
 namespace {
 
-using kiv_vectors::HostileRow;
+namespace unicode = cmdline::unicode;
+
+using grammar_table::clipped;
+using grammar_table::result_text;
+using kiv::Commands;
+using kiv::LiveCommands;
+using test_vectors::HostileRow;
 using enum cmdline::ErrorKind;
 
 std::string shown(std::string_view word) {
@@ -44,12 +52,6 @@ std::string command_line(const std::vector<std::string_view>& words) {
         line += shown(word);
     }
     return line;
-}
-
-// A text for a failure message, cut short: some results hold a megabyte.
-std::string clipped(std::string text) {
-    if (text.size() > 2000) text = text.substr(0, 2000) + "... (" + std::to_string(text.size()) + " bytes)";
-    return text;
 }
 
 // The properties every result has, whatever the words: a success is one non-empty line of
@@ -76,33 +78,9 @@ void check_well_formed(const kiv::Result<kiv::Cli>& result) {
     EXPECT_EQ(error.exit_code(), asked_for ? 0 : 2) << clipped(text);
 }
 
-// What a result shows, cut short.
-std::string result_text(const kiv::Result<kiv::Cli>& result) {
-    if (!result) return clipped(result.error().render());
-    return clipped(result.value().command ? kiv::render(*result.value().command) : std::string("None"));
-}
-
-// Equal texts; when they differ, only the place where they part is shown.
-void expect_same_text(const std::string& actual, const std::string& expected) {
-    if (actual == expected) return;
-    const std::size_t at = static_cast<std::size_t>(std::ranges::mismatch(actual, expected).in1 - actual.begin());
-    ADD_FAILURE() << "texts of " << actual.size() << " and " << expected.size() << " bytes part at byte " << at
-                  << ":\n  actual:   ..." << shown(actual.substr(at, 80)) << "\n  expected: ..."
-                  << shown(expected.substr(at, 80));
-}
-
-void check_expected(const kiv::Result<kiv::Cli>& result,
-                    const std::variant<std::string_view, cmdline::ErrorKind>& expected) {
+void check_expected(const kiv::Result<kiv::Cli>& result, const test_vectors::Expected& expected) {
     check_well_formed(result);
-    if (const auto* rendering = std::get_if<std::string_view>(&expected)) {
-        ASSERT_TRUE(result.has_value()) << "failed:\n" << result_text(result);
-        ASSERT_TRUE(result.value().command.has_value());
-        expect_same_text(kiv::render(*result.value().command), std::string(*rendering));
-        return;
-    }
-    const cmdline::ErrorKind kind = std::get<cmdline::ErrorKind>(expected);
-    ASSERT_FALSE(result.has_value()) << "parsed as " << result_text(result);
-    EXPECT_EQ(cmdline::to_string(result.error().kind()), cmdline::to_string(kind)) << result_text(result);
+    grammar_table::expect_result(result, expected);
 }
 
 kiv::Result<kiv::Cli> parse_words(const std::vector<std::string_view>& words) {
@@ -113,18 +91,18 @@ kiv::Result<kiv::Cli> parse_words(const std::vector<std::string_view>& words) {
 
 }  // namespace
 
-namespace kiv_vectors {
+namespace test_vectors {
 
 // Shown by GoogleTest for a failing row.
 void PrintTo(const HostileRow& row, std::ostream* out) {
     *out << command_line(row.words) << "  ->  ";
-    if (const auto* rendering = std::get_if<std::string_view>(&row.expected))
-        *out << *rendering;
+    if (const auto* command = std::get_if<kiv::Commands>(&row.expected))
+        *out << grammar_table::clipped(kiv::render(*command));
     else
         *out << "fails with " << cmdline::to_string(std::get<cmdline::ErrorKind>(row.expected));
 }
 
-}  // namespace kiv_vectors
+}  // namespace test_vectors
 
 namespace {
 
@@ -134,7 +112,7 @@ TEST_P(HostileTable, GivesItsExpectedResult) {
     check_expected(parse_words(GetParam().words), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HostileTable, testing::ValuesIn(kiv_vectors::hostile_rows),
+INSTANTIATE_TEST_SUITE_P(Rows, HostileTable, testing::ValuesIn(test_vectors::hostile_rows()),
                          [](const testing::TestParamInfo<HostileRow>& info) {
                              return grammar_table::row_name_of(info.index, info.param.words);
                          });
@@ -219,20 +197,18 @@ TEST(HostileInput, OneMegabyteWord) {
     const std::string long_option = "--" + std::string(megabyte, 'x');
     const std::string short_options = "-" + std::string(megabyte, 'q');
 
-    check_expected(parse_words({"send", text}),
-                   "Send { target: \"" + text + "\", from: None, reply_to: None, deferred: false }");
+    check_expected(parse_words({"send", text}), Commands::Send{.target = text});
 #ifdef _WIN32
-    const std::string_view shown_byte = "\xef\xbf\xbd";  // a Windows path is UTF-16: U+FFFD
+    // A Windows path is UTF-16: each byte that starts no character is U+FFFD.
+    const std::filesystem::path bytes_path(std::wstring(megabyte, L'\xFFFD'));
 #else
-    const std::string_view shown_byte = "\\xFF";
+    const std::filesystem::path bytes_path(bytes);
 #endif
-    std::string escaped;
-    for (std::size_t i = 0; i < megabyte; ++i) escaped += shown_byte;
+    check_expected(parse_words({"new-alarm", "me", "5m", "--message-file", bytes}),
+                   Commands::NewAlarm{.self_id = "me", .time_spec = "5m", .message_file = bytes_path});
     check_expected(
-        parse_words({"new-alarm", "me", "5m", "--message-file", bytes}),
-        "NewAlarm { self_id: \"me\", time_spec: \"5m\", message_file: Some(\"" + escaped + "\"), message: [] }");
-    check_expected(parse_words({"live", "amend-signoff", "me", "short", text}),
-                   "Live { command: AmendSignoff { self_id: \"me\", message: [\"short\", \"" + text + "\"] } }");
+        parse_words({"live", "amend-signoff", "me", "short", text}),
+        Commands::Live{.command = LiveCommands::AmendSignoff{.self_id = "me", .message = {"short", text}}});
 
     const struct {
         std::vector<std::string_view> words;

@@ -7,7 +7,7 @@
 // text argument, which must be valid UTF-8, is refused. U+FFFD in its place would make a
 // path that names another file and a text that is silently different.
 
-#include <unicode/utf16.hpp>
+#include <cmdline/unicode/utf16.hpp>
 
 #include <string>
 #include <string_view>
@@ -20,7 +20,7 @@ template <class Unit> std::string utf8_from_utf16(std::basic_string_view<Unit> u
     std::string out;
     out.reserve(units.size());
     for (std::size_t i = 0; i < units.size();) {
-        const unicode::DecodedUnit decoded = unicode::decode_utf16(units, i);
+        const cmdline::unicode::DecodedUnit decoded = cmdline::unicode::decode_utf16(units, i);
         const char32_t c = decoded.code_point;
         i += decoded.length;
         if (c < 0x80) {

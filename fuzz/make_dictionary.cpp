@@ -1,0 +1,103 @@
+// Writes the parse fuzzer's dictionary, generated from kiv's command tree at build time:
+// every command name, alias, long and short option, the built-in help and version words, the
+// bounds of each integer type the tree uses, and the bytes the tokenizer and the rendering
+// treat specially. Usage: kiv_fuzz_dictionary <file>
+
+#include <test_vectors/grammar_walk.hpp>
+
+#include <kiv/command_tree.hpp>
+
+#include <cmdline/arg.hpp>
+#include <cmdline/command.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Not in the tree: the word separator of the fuzz input, what the tokenizer looks at, signs,
+// and bytes that the rendering escapes or that are no UTF-8.
+constexpr std::string_view fixed_words[] = {
+    std::string_view("\0", 1),
+    "--",
+    "-",
+    "=",
+    "--=",
+    "=true",
+    "+",
+    "0",
+    "\n",
+    "\r",
+    "\t",
+    "\"",
+    "\\",
+    "\x7f",
+    "\xff",
+    "\x80",
+    "\xc3",
+    "\xc0\xaf",
+    "\xed\xa0\x80",
+    "\xf4\x90\x80\x80",
+    "\xc3\xa9",
+    "\xc2\x85",
+    "\xe2\x80\xa8",
+    "\xcc\x81",
+    "\xe2\x80\x8d",
+    "\xef\xbb\xbf",
+    "\xee\x80\x80",
+    "/usr/bin/kiv",
+};
+
+// A dictionary entry: the value quoted, with '"', '\' and every byte that is not printable
+// ASCII written \xHH.
+std::string entry(std::string_view word) {
+    std::string line = "\"";
+    for (const char c : word) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            line += c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            line += escaped;
+        }
+    }
+    return line + "\"\n";
+}
+
+std::set<std::string> dictionary_words(const cmdline::Command& root) {
+    std::set<std::string> words = test_vectors::grammar_words(root);
+    words.insert({"--help", "-h"});
+    if (!root.get_version().empty()) words.insert({"--version", "-V"});
+    for (const test_vectors::CommandPath& at : test_vectors::command_paths(root)) {
+        if (at.command->has_subcommands()) words.insert("help");
+        for (const cmdline::Arg& arg : at.command->args()) {
+            if (arg.get_value_type() == cmdline::ValueType::U64)
+                words.insert({"18446744073709551615", "18446744073709551616"});
+            if (arg.get_value_type() == cmdline::ValueType::U32) words.insert({"4294967295", "4294967296"});
+        }
+    }
+    for (std::string_view word : fixed_words) words.emplace(word);
+    return words;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: kiv_fuzz_dictionary <file>\n";
+        return 2;
+    }
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out << "# Generated from kiv's command tree by kiv_fuzz_dictionary at build time.\n";
+    const cmdline::Command root = kiv::build_command();
+    for (const std::string& word : dictionary_words(root)) out << entry(word);
+    out.close();
+    if (out) return 0;
+    std::cerr << "kiv_fuzz_dictionary: cannot write " << argv[1] << '\n';
+    return 1;
+}
