@@ -24,9 +24,9 @@ def main():
     with open(commands_path) as f:
         entries = json.load(f)
     for entry in entries:
-        if os.path.realpath(entry["file"]) == source and f"/todo_{peer}.dir/" in "/" + entry["output"]:
-            words = shlex.split(entry["command"])
-            i = words.index("-o")
+        words = shlex.split(entry["command"])
+        i = words.index("-o")
+        if os.path.realpath(entry["file"]) == source and f"/todo_{peer}.dir/" in "/" + words[i + 1]:
             del words[i:i + 2]
             print(shlex.join(words))
             return

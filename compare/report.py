@@ -68,9 +68,10 @@ def main():
         }
     with open(os.path.join(directory, "startup.json")) as f:
         results = json.load(f)["results"]
-    true_mean = results[0]["mean"]
+    # The median: on a shared machine a few runs take many times longer than the rest.
+    true_median = results[0]["median"]
     for peer, result in zip(peers, results[1:]):
-        m[peer]["startup"] = result["mean"]
+        m[peer]["startup"] = result["median"]
 
     print(f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} on {machine()}.\n")
     print("| | " + " | ".join(NAMES[p] for p in peers) + " |")
@@ -81,8 +82,8 @@ def main():
 
     row("contract lines right, with workarounds", lambda p: "{} of {}".format(*m[p]["with"]))
     row("contract lines right, without workarounds", lambda p: "{} of {}".format(*m[p]["plain"]))
-    row("lines of the declaration unit (of them workarounds)",
-        lambda p: "{} ({})".format(*m[p]["lines"]))
+    row("workaround lines (lines of the declaration unit)",
+        lambda p: "{1} ({0})".format(*m[p]["lines"]))
     row("CPU time to compile the declaration unit, `-O2`", lambda p: f"{m[p]['compile']:.2f} s")
 
     def size(p):
@@ -93,8 +94,8 @@ def main():
     row("stripped program (and the parser's shared library)", size)
     row("time per call: tree, parse, values out (median)", lambda p: f"{m[p]['bench'][0] / 1000:.2f} µs")
     row("heap allocations per call", lambda p: f"{m[p]['bench'][1]:.1f}")
-    row("start-up of `todo list` (mean, × `true`)",
-        lambda p: f"{m[p]['startup'] * 1000:.2f} ms ({m[p]['startup'] / true_mean:.2f} ×)")
+    row("start-up of `todo list` (median, × `true`)",
+        lambda p: f"{m[p]['startup'] * 1000:.2f} ms ({m[p]['startup'] / true_median:.2f} ×)")
     for i, (what, words, _) in enumerate(m[peers[0]]["hostile"]):
         def cell(p, i=i):
             plain = m[p]["hostile"][i][2]

@@ -33,7 +33,8 @@ fi
 mkdir -p "$report"
 rm -f "$report"/*
 
-# cmdline's column needs the todo example and the library, installed as a user installs it.
+# cmdline's column needs the todo example and the library, installed as a user installs it;
+# like every peer, built with -O2.
 peers=(cli11 cxxopts boost)
 prefix=$build/cmdline-prefix
 # A build directory belongs to one source tree.
@@ -43,11 +44,13 @@ fi
 if [ -f "$todo/todo.cpp" ]; then
   if grep -q '^project(cmdline' "$source_tree/cmdline/CMakeLists.txt"; then
     cmake -S "$source_tree/cmdline" -B "$build/cmdline" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DCMDLINE_BUILD_TESTS=OFF -DCMDLINE_BUILD_EXAMPLES=OFF -DCMDLINE_BUILD_DOCS=OFF -DCMDLINE_INSTALL=ON >/dev/null
     cmake --build "$build/cmdline" -j2 >/dev/null
     cmake --install "$build/cmdline" --prefix "$prefix" >/dev/null
   else
     cmake -S "$source_tree" -B "$build/cmdline" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DKIV_BUILD_TESTS=OFF -DKIV_BUILD_BENCHMARKS=OFF -DKIV_INSTALL=ON >/dev/null
     cmake --build "$build/cmdline" -j2 --target cmdline >/dev/null
     cmake --install "$build/cmdline" --component cmdline --prefix "$prefix" >/dev/null
@@ -109,6 +112,7 @@ done
 # Start-up of `todo list` against `true`, all in one hyperfine run.
 commands=()
 for peer in "${peers[@]}"; do commands+=("$bin/todo_$peer list"); done
-hyperfine -N --warmup 50 --runs "$startup_runs" --export-json "$report/startup.json" true "${commands[@]}" >/dev/null
+hyperfine -N --warmup 50 --runs "$startup_runs" --export-json "$report/startup.json" true "${commands[@]}" \
+  >"$report/startup.txt" 2>&1
 
 python3 "$root/compare/report.py" "$report" "${peers[@]}" | tee "$report/table.md"
