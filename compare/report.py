@@ -69,9 +69,12 @@ def main():
     with open(os.path.join(directory, "startup.json")) as f:
         results = json.load(f)["results"]
     # The median: on a shared machine a few runs take many times longer than the rest.
+    # CPU time (user and system, hyperfine's means) scatters less than the time on the clock.
     true_median = results[0]["median"]
+    true_cpu = results[0]["user"] + results[0]["system"]
     for peer, result in zip(peers, results[1:]):
         m[peer]["startup"] = result["median"]
+        m[peer]["startup_cpu"] = result["user"] + result["system"]
 
     print(f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} on {machine()}.\n")
     print("| | " + " | ".join(NAMES[p] for p in peers) + " |")
@@ -94,8 +97,10 @@ def main():
     row("stripped program (and the parser's shared library)", size)
     row("time per call: tree, parse, values out (median)", lambda p: f"{m[p]['bench'][0] / 1000:.2f} µs")
     row("heap allocations per call", lambda p: f"{m[p]['bench'][1]:.1f}")
-    row("start-up of `todo list` (median, × `true`)",
+    row("start-up of `todo list`: median (× `true`)",
         lambda p: f"{m[p]['startup'] * 1000:.2f} ms ({m[p]['startup'] / true_median:.2f} ×)")
+    row("start-up of `todo list`: CPU time (× `true`)",
+        lambda p: f"{m[p]['startup_cpu'] * 1000:.2f} ms ({m[p]['startup_cpu'] / true_cpu:.2f} ×)")
     for i, (what, words, _) in enumerate(m[peers[0]]["hostile"]):
         def cell(p, i=i):
             plain = m[p]["hostile"][i][2]
@@ -116,11 +121,14 @@ def main():
          c["compile"] / min(m[p]["compile"] for p in peers_only), 0.999),
         ("program no larger than any peer's (its shared library counted)",
          sum(c["size"]) / min(sum(m[p]["size"]) for p in peers_only), 1.0),
-        ("start-up no slower than any peer's", c["startup"] / min(m[p]["startup"] for p in peers_only), 1.0),
+        ("start-up no slower than any peer's (median)",
+         c["startup"] / min(m[p]["startup"] for p in peers_only), 1.0),
+        ("start-up no slower than any peer's (CPU time)",
+         c["startup_cpu"] / min(m[p]["startup_cpu"] for p in peers_only), 1.0),
     ]
     print("\n| goal | ratio | met |\n|---|---|---|")
     for title, ratio, limit in goals:
-        print(f"| {title} | {ratio:.2f} | {'yes' if ratio <= limit else 'no'} |")
+        print(f"| {title} | {ratio:.3f} | {'yes' if ratio <= limit else 'no'} |")
 
 
 if __name__ == "__main__":
