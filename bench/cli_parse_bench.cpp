@@ -71,7 +71,7 @@ kiv::Result<kiv::Cli> parse_on(const cmdline::Command& tree, Words words) {
     std::variant<cmdline::Matches, cmdline::Error> parsed = cmdline::parse(tree, words);
     if (auto* error = std::get_if<cmdline::Error>(&parsed)) return std::move(*error);
     kiv::Result<kiv::Cli> cli = kiv::Cli::from_matches(std::get<cmdline::Matches>(parsed));
-    if (!cli) cli.error().complete(tree);
+    if (!cli) cli.error().with_root_usage(tree);
     return cli;
 }
 

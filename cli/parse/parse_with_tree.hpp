@@ -1,6 +1,6 @@
 #pragma once
-// The parse entry's work on a tree it is given: parse, extract, and complete an extraction
-// failure against that same tree, so no second tree is built for the failure's usage line.
+// The parse entry's work on a tree it is given: parse, extract, and give an extraction
+// failure the usage of that same tree, so no second tree is built for the failure's usage line.
 
 #include <kiv/model.hpp>
 #include <kiv/result.hpp>

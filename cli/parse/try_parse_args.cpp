@@ -32,7 +32,7 @@ Result<Cli> parse_with_tree(const cmdline::Command& tree, std::span<const std::s
     std::variant<cmdline::Matches, cmdline::Error> parsed = cmdline::parse(tree, args);
     if (auto* error = std::get_if<cmdline::Error>(&parsed)) return std::move(*error);
     Result<Cli> cli = Cli::from_matches(std::get<cmdline::Matches>(parsed));
-    if (!cli) cli.error().complete(tree);
+    if (!cli) cli.error().with_root_usage(tree);
     return cli;
 }
 

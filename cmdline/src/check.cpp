@@ -6,6 +6,8 @@
 #include "declaration_check.hpp"
 #include "values.hpp"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -91,14 +93,8 @@ private:
     }
 
     void check_defaults(const Place& place) {
-        for (const Arg& arg : place.command.args()) {
-            if (!arg.has_default() || arg.is_flag()) continue;
-            ValueProblem problem;
-            if (!convert_value(arg.get_value_type(), arg.get_default(), problem))
-                fault(place, "the default '" + std::string(arg.get_default()) + "' of '" + std::string(arg.id())
-                                 + "' is not a valid " + std::string(to_string(arg.get_value_type())) + ": "
-                                 + std::string(problem.reason));
-        }
+        for (const Arg& arg : place.command.args())
+            if (std::optional<std::string> problem = default_fault(arg)) fault(place, std::move(*problem));
     }
 
     // Each name and alias of the subcommands selects one of them only if no sibling has it too.
@@ -113,6 +109,8 @@ private:
                     fault(child_place, "a sibling has the same name '" + std::string(child.name()) + "'");
             }
             for (std::string_view alias : child.aliases()) {
+                if (alias == child.name())
+                    fault(child_place, "the alias '" + std::string(alias) + "' is the command's own name");
                 for (std::size_t j = 0; j < children.size(); ++j) {
                     if (j == i) continue;
                     const Command& sibling = children[j];
@@ -153,6 +151,21 @@ DeclarationError::DeclarationError(std::vector<DeclarationFault> faults)
 void require_sound_declarations(const Command& root) {
     std::vector<DeclarationFault> faults = check_declarations(root);
     if (!faults.empty()) throw DeclarationError(std::move(faults));
+}
+
+std::optional<std::string> default_fault(const Arg& arg) {
+    if (!arg.has_default() || arg.is_flag()) return std::nullopt;  // a flag's default is never used
+    ValueProblem problem;
+    if (convert_value(arg.get_value_type(), arg.get_default(), problem)) return std::nullopt;
+    return "the default '" + std::string(arg.get_default()) + "' of '" + std::string(arg.id())
+           + "' is not a valid " + std::string(to_string(arg.get_value_type())) + ": "
+           + std::string(problem.reason);
+}
+
+void throw_default_fault(std::span<const std::string_view> command_path, const Arg& arg) {
+    std::string path;
+    for (std::string_view name : command_path) path += (path.empty() ? "" : " ") + std::string(name);
+    throw DeclarationError({DeclarationFault{std::move(path), default_fault(arg).value_or("")}});
 }
 
 }  // namespace cmdline

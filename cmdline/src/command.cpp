@@ -77,12 +77,12 @@ void Command::hold_args() {
 ArgGroup& Command::add_group(StaticText id) & { return groups_.emplace_back(id); }
 
 Command& Command::group(const ArgGroup& group) & {
-    groups_.push_back(group);
+    groups_.emplace_back(group);
     return *this;
 }
 
 Command& Command::subcommand(Command&& child) & {
-    subcommands_.push_back(std::move(child));
+    subcommands_.emplace_back(std::move(child));
     return *this;
 }
 
@@ -95,7 +95,7 @@ Command& Command::reserve(std::size_t args, std::size_t subcommands) & {
 }
 
 const Command* Command::find_subcommand(std::string_view word) const noexcept {
-    for (const Command& child : subcommands_) {
+    for (const Command& child : subcommands()) {
         if (child.name_ == word) return &child;
         if (std::find(child.aliases_.begin(), child.aliases_.end(), word) != child.aliases_.end()) return &child;
     }

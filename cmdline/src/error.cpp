@@ -78,16 +78,16 @@ void append_marked(std::string& out, std::string_view text, std::string_view wor
 
 }  // namespace
 
-// One rule names the program, whoever completes a failure: the parser's usage stays as the
+// One rule names the program, whoever gives a failure its usage: the parser's usage stays as the
 // parser wrote it, and a failure without one is named as the parser would name it.
-Error& Error::complete(const Command& root) & {
+Error& Error::with_root_usage(const Command& root) & {
     if (usage_ || is_display(kind_)) return *this;
     const std::string_view path[] = {root.name()};
     usage_ = render_usage(root, path);
     return *this;
 }
 
-Error& Error::complete(const Command& root, std::span<const std::string_view> argv) & {
+Error& Error::with_root_usage(const Command& root, std::span<const std::string_view> argv) & {
     if (usage_ || is_display(kind_)) return *this;
     const std::string program = parsing::program_name(root, argv);
     const std::string_view path[] = {program};

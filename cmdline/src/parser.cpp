@@ -154,7 +154,13 @@ std::optional<Error> Parser::finish(const Frame& frame, Matches& matches) {
         if (arg.is_flag()) {
             MatchesWriter::record(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, 0});
         } else if (arg.has_default()) {
-            if (auto error = record(frame, arg, arg.get_default(), matches)) return error;
+            // A default that does not convert is the programmer's fault, never the user's:
+            // checked here, where it is used, so that a parse that uses none pays nothing.
+            ValueProblem problem;
+            const std::optional<MatchValueRecord> value =
+                convert_value(arg.get_value_type(), arg.get_default(), problem);
+            if (!value) throw_default_fault(command_path(frame), arg);
+            MatchesWriter::record(matches, arg.id(), arg.get_value_type(), *value);
         }
     }
     return std::nullopt;

@@ -33,6 +33,8 @@ std::string program_name(const Command& root, std::span<const std::string_view> 
 
 // The names from the root to the frame's command: the program name first.
 std::vector<std::string_view> path_of(const Frame& frame);
+// The same with the root command's own name first, as declaration faults name a command.
+std::vector<std::string_view> command_path(const Frame& frame);
 
 inline bool looks_like_option(std::string_view word) noexcept { return word.size() > 1 && word.front() == '-'; }
 

@@ -10,11 +10,18 @@
 
 namespace cmdline::parsing {
 
-std::vector<std::string_view> path_of(const Frame& frame) {
+std::vector<std::string_view> command_path(const Frame& frame) {
     std::vector<std::string_view> path;
-    for (const Frame* f = &frame; f != nullptr; f = f->parent)
-        path.push_back(f->parent == nullptr ? f->bin_name : f->command->name());
+    for (const Frame* f = &frame; f != nullptr; f = f->parent) path.push_back(f->command->name());
     return {path.rbegin(), path.rend()};
+}
+
+std::vector<std::string_view> path_of(const Frame& frame) {
+    std::vector<std::string_view> path = command_path(frame);
+    const Frame* root = &frame;
+    while (root->parent != nullptr) root = root->parent;
+    path.front() = root->bin_name;
+    return path;
 }
 
 std::string describe(const Arg& arg) {

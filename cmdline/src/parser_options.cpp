@@ -3,6 +3,7 @@
 #include "display.hpp"
 #include "parser.hpp"
 #include "suggest.hpp"
+#include "values.hpp"
 
 #include <cmdline/unicode/utf8.hpp>
 
@@ -25,6 +26,39 @@ bool positional_free(const Command& command, const Matches& matches) {
 
 // After "help", these repeat the request rather than name a command.
 bool asks_for_help(std::string_view word) { return word == "help" || word == "-h" || word == "--help"; }
+
+// Whether the word (which looks like an option) names an option of the command, its own or
+// a built-in one, by its long name or by its first short letter.
+bool names_an_option(const Command& command, std::string_view word) {
+    const bool has_version = !command.get_version().empty();
+    if (word.starts_with("--")) {
+        const std::string_view name = word.substr(2, word.find('=') - 2);
+        return command.find_long(name) != nullptr || name == "help" || (has_version && name == "version");
+    }
+    const char letter = word[1];
+    return command.find_short(letter) != nullptr || letter == 'h' || (has_version && letter == 'V');
+}
+
+bool looks_like_negative_number(std::string_view word) {
+    if (word.size() < 2 || word[0] != '-' || word[1] < '0' || word[1] > '9') return false;
+    bool point = false;
+    for (char c : word.substr(2)) {
+        if (c == '.' && !point)
+            point = true;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// Whether the word, refused as the value of `arg` because it looks like an option, was more
+// likely meant as its value: a negative number, or any other value the argument takes, but
+// never a word that names one of the command's options (nor "--").
+bool meant_as_value(const Command& command, const Arg& arg, std::string_view word) {
+    if (word == "--" || names_an_option(command, word)) return false;
+    ValueProblem problem;
+    return looks_like_negative_number(word) || convert_value(arg.get_value_type(), word, problem).has_value();
+}
 
 }  // namespace
 
@@ -134,8 +168,19 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Arg& arg,
     } else if (next_ < words_.size() && !looks_like_option(words_[next_])) {
         value = words_[next_++];
     } else {
-        return failure(frame, ErrorKind::NoValue,
-                       "a value is required for " + in_quotes(describe(arg)) + " but none was supplied");
+        Error error = failure(frame, ErrorKind::NoValue,
+                              "a value is required for " + in_quotes(describe(arg)) + " but none was supplied");
+        if (next_ < words_.size() && meant_as_value(*frame.command, arg, words_[next_])) {
+            // The word before is the option as it was written: "--timeout", or a short
+            // letter, alone or last in a bundle.
+            const std::string option = words_[next_ - 1].starts_with("--")
+                                           ? "--" + std::string(arg.get_long_name())
+                                           : "-" + std::string(1, arg.get_short_name());
+            const std::string attached = option + "=" + display_word(words_[next_]);
+            error.with_tip("to pass " + in_quotes(words_[next_]) + " as the value, use '" + attached + "'",
+                           attached);
+        }
+        return error;
     }
     return record(frame, arg, value, matches);
 }

@@ -1,6 +1,6 @@
 // The public API as a user meets it: declaration texts that cannot dangle, setters on
 // temporaries, taking a value out as the wrong type without an exception, and the program
-// name of completed errors.
+// name in the usage of every error.
 
 #include "cmdline_fixture.hpp"
 
@@ -95,32 +95,32 @@ TEST(CmdlineApi, WrongTypeWithoutException) {
     EXPECT_EQ(send.value_type("timeout"), std::nullopt);
 }
 
-// The program is named after argv[0] in every usage line, whoever completes the error: the
+// The program is named after argv[0] in every usage line, whoever gives the error its usage: the
 // parser's usage stays as it is, and an error of the program's own is named the same way.
-TEST(CmdlineApi, OneProgramNameForCompletedErrors) {
+TEST(CmdlineApi, OneProgramNameInEveryUsage) {
     const Command root = tool_tree();
     const std::vector<std::string_view> argv{"/usr/bin/app", "send"};
     auto parsed = cmdline::parse(root, argv);
     Error& error = std::get<Error>(parsed);
     const std::optional<std::string> parser_usage = error.usage();
     EXPECT_EQ(parser_usage, std::optional<std::string>("Usage: app send [OPTIONS] <TARGET> [FROM]"));
-    EXPECT_EQ(error.complete(root).usage(), parser_usage);
-    EXPECT_EQ(error.complete(root, argv).usage(), parser_usage);
+    EXPECT_EQ(error.with_root_usage(root).usage(), parser_usage);
+    EXPECT_EQ(error.with_root_usage(root, argv).usage(), parser_usage);
 
-    EXPECT_EQ(Error(ErrorKind::InvalidValue, "own").complete(root, argv).usage(),
+    EXPECT_EQ(Error(ErrorKind::InvalidValue, "own").with_root_usage(root, argv).usage(),
               std::optional<std::string>("Usage: app [OPTIONS] [COMMAND]"));
     // Without an argument vector, the root command names the program; so it does when argv[0]
     // has no usable name.
-    EXPECT_EQ(Error(ErrorKind::InvalidValue, "own").complete(root).usage(),
+    EXPECT_EQ(Error(ErrorKind::InvalidValue, "own").with_root_usage(root).usage(),
               std::optional<std::string>("Usage: tool [OPTIONS] [COMMAND]"));
     const std::vector<std::string_view> nameless{"", "send"};
-    EXPECT_EQ(Error(ErrorKind::InvalidValue, "own").complete(root, nameless).usage(),
+    EXPECT_EQ(Error(ErrorKind::InvalidValue, "own").with_root_usage(root, nameless).usage(),
               std::optional<std::string>("Usage: tool [OPTIONS] [COMMAND]"));
 
     // Help and version displays carry their text and get no usage.
     const std::vector<std::string_view> help{"app", "--help"};
     auto shown = cmdline::parse(root, help);
-    EXPECT_EQ(std::get<Error>(shown).complete(root).usage(), std::nullopt);
+    EXPECT_EQ(std::get<Error>(shown).with_root_usage(root).usage(), std::nullopt);
 }
 
 }  // namespace

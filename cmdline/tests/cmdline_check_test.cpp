@@ -73,6 +73,9 @@ TEST(CmdlineCheck, EachFault) {
         {"alias equal to a sibling's name",
          [](Command& c) { c.subcommand(Command("one").hidden_alias("two")).subcommand(Command("two")); },
          {"app sub one: the alias 'two' is the name of the sibling 'two'"}},
+        {"alias equal to its own command's name",
+         [](Command& c) { c.subcommand(Command("one").hidden_alias("one")).subcommand(Command("two")); },
+         {"app sub one: the alias 'one' is the command's own name"}},
         {"alias equal to a sibling's alias",
          [](Command& c) {
              c.subcommand(Command("one").hidden_alias("x")).subcommand(Command("two").hidden_alias("x"));

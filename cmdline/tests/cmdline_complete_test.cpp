@@ -68,6 +68,8 @@ TEST(CmdlineComplete, Candidates) {
         // The value of an option is not an option: a word that looks like one is completed as one.
         {"tool send x --out --d", "words: --dry-run"},
         {"tool send x --out ./f --", "words: --timeout --name --dry-run --help"},
+        {"tool send x --timeout --dry-run --", "words: --name --out --help"},
+        {"tool send x --timeout --he", "words: --help"},
         // After "--" only positional values; a trailing list takes every word.
         {"tool send x -- --", "words:"},
         {"tool -- s", "words:"},

@@ -134,6 +134,24 @@ TEST(CmdlineHelp, GroupAndBareCommands) {
               "  -h, --help  Print help\n");
 }
 
+// An empty line of an argument's help stays empty where the help is indented (no line of help
+// ends in a space), and a flag shows no default, even one the builder gave it.
+TEST(CmdlineHelp, ArgumentHelpBlankLinesAndFlagDefaults) {
+    Command command("para");
+    command.arg(Arg("mode").long_name("mode").value_name("MODE").default_value("fast").help("How.\n\nWhy."))
+        .arg(Arg("all").long_name("all").flag().default_value("true").help("Every one"));
+    const std::vector<std::string_view> path{"para"};
+    EXPECT_EQ(cmdline::render_help(command, path),
+              "Usage: para [OPTIONS]\n"
+              "\n"
+              "Options:\n"
+              "      --mode <MODE>  How.\n"
+              "\n"
+              "                     Why. [default: fast]\n"
+              "      --all          Every one\n"
+              "  -h, --help         Print help\n");
+}
+
 // Each paragraph of a long description wraps on its own: one that fits in a hundred columns
 // stays on one line however long the paragraph before it was.
 TEST(CmdlineHelp, LongAboutParagraphsWrapOnTheirOwn) {
@@ -179,13 +197,13 @@ TEST(CmdlineError, RenderWithoutTip) {
               "For more information, try '--help'.\n");
 }
 
-// An error made outside the parser reads like one of its own once completed against the root.
-TEST(CmdlineError, Complete) {
+// An error made outside the parser reads like one of its own once given the usage of the root.
+TEST(CmdlineError, WithRootUsage) {
     Error error(ErrorKind::InvalidValue, "invalid value 'x' for '<ID>'");
     EXPECT_EQ(error.render(), "error: invalid value 'x' for '<ID>'\n");
     EXPECT_FALSE(error.usage().has_value());
 
-    error.with_tip("first").with_tip("second").complete(tool_tree());
+    error.with_tip("first").with_tip("second").with_root_usage(tool_tree());
     EXPECT_EQ(error.usage(), std::optional<std::string>("Usage: tool [OPTIONS] [COMMAND]"));
     EXPECT_EQ(error.render(),
               "error: invalid value 'x' for '<ID>'\n"

@@ -57,6 +57,10 @@ TEST(CmdlineManpage, TextsCannotBecomeRoff) {
     const std::string text = cmdline::render_manpages(root).front().text;
     EXPECT_TRUE(has_line(text, ".SH NAME\nt \\- \\&.so /etc/passwd \\efBbold\\efR na\\[u00EF]ve end")) << text;
     EXPECT_TRUE(has_line(text, ".SH DESCRIPTION\n\\&.so /etc/passwd \\efBbold\\efR na\\[u00EF]ve end")) << text;
+    // An apostrophe at the start of a line starts a request too.
+    Command quoted("q");
+    quoted.about("'tis the season");
+    EXPECT_TRUE(has_line(cmdline::render_manpages(quoted).front().text, ".SH DESCRIPTION\n\\&'tis the season"));
 }
 
 }  // namespace

@@ -53,6 +53,45 @@ TEST(CmdlineMessages, DoubleDashTipOnlyWhereAPositionalIsFree) {
         });
 }
 
+// A word refused as an option's value because it starts with '-' gets a tip to attach it, in
+// the form the option was written, where it was likely meant as the value: a negative number
+// or another value the option takes, never a word that names an option of the command.
+TEST(CmdlineMessages, AttachedValueTipForAValueThatLooksLikeAnOption) {
+    struct Row {
+        std::vector<std::string_view> words;
+        std::string_view option;  // as the message names it
+        std::string_view tip;     // none when empty
+    };
+    const std::vector<Row> rows = {
+        {{"send", "bob", "--timeout", "-5"}, "--timeout <MS>", "to pass '-5' as the value, use '--timeout=-5'"},
+        {{"send", "bob", "-t", "-5"}, "--timeout <MS>", "to pass '-5' as the value, use '-t=-5'"},
+        {{"send", "bob", "-t", "-0.5"}, "--timeout <MS>", "to pass '-0.5' as the value, use '-t=-0.5'"},
+        {{"send", "bob", "--name", "-x"}, "--name <NAME>", "to pass '-x' as the value, use '--name=-x'"},
+        {{"send", "bob", "--name", "--x=1"}, "--name <NAME>", "to pass '--x=1' as the value, use '--name=--x=1'"},
+        {{"exec", "3", "-km", "-1"}, "-m <MODE>", "to pass '-1' as the value, use '-m=-1'"},
+        // Words that name an option of the command, its own or a built-in one.
+        {{"send", "bob", "--name", "-t"}, "--name <NAME>", ""},
+        {{"send", "bob", "--name", "-t5"}, "--name <NAME>", ""},
+        {{"send", "bob", "--name", "--dry-run"}, "--name <NAME>", ""},
+        {{"send", "bob", "--name", "--timeout=5"}, "--name <NAME>", ""},
+        {{"send", "bob", "--name", "-h"}, "--name <NAME>", ""},
+        {{"send", "bob", "--name", "--help"}, "--name <NAME>", ""},
+        {{"send", "bob", "--name", "--"}, "--name <NAME>", ""},
+        // Words the option cannot take, which are not negative numbers either.
+        {{"send", "bob", "--timeout", "--he"}, "--timeout <MS>", ""},
+        {{"send", "bob", "--timeout", "-x"}, "--timeout <MS>", ""},
+        {{"send", "bob", "--timeout", "-5x"}, "--timeout <MS>", ""},
+    };
+    const Command root = tool_tree();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(joined(row.words));
+        std::string expected =
+            "no value: a value is required for '" + std::string(row.option) + "' but none was supplied";
+        if (!row.tip.empty()) expected += " | tip: " + std::string(row.tip);
+        EXPECT_EQ(outcome(root, with_program(row.words)), expected);
+    }
+}
+
 TEST(CmdlineMessages, Suggestions) {
     check_told(
         tool_tree(),

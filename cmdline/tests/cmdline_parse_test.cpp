@@ -54,15 +54,18 @@ TEST(CmdlineParse, OptionValueForms) {
             {{"exec", "-km", "slow", "3"}, "quiet=false exec: slot=3 keep=true mode=slow"},
             {{"exec", "-kmslow", "3"}, "quiet=false exec: slot=3 keep=true mode=slow"},
             {{"exec", "3", "-m=slow"}, "quiet=false exec: slot=3 keep=false mode=slow"},
-            // A value that looks like an option is no value; "-" alone is one.
+            // A value that looks like an option is no value (a tip to attach it where it may be
+            // meant as one); "-" alone is one.
             {{"send", "bob", "--name", "--dry-run"},
              "no value: a value is required for '--name <NAME>' but none was supplied"},
             {{"send", "bob", "--name", "-x"},
-             "no value: a value is required for '--name <NAME>' but none was supplied"},
+             "no value: a value is required for '--name <NAME>' but none was supplied | tip: to pass '-x' as the "
+             "value, use '--name=-x'"},
             {{"send", "bob", "--name", "--"},
              "no value: a value is required for '--name <NAME>' but none was supplied"},
             {{"send", "bob", "-n", "-x"},
-             "no value: a value is required for '--name <NAME>' but none was supplied"},
+             "no value: a value is required for '--name <NAME>' but none was supplied | tip: to pass '-x' as the "
+             "value, use '-n=-x'"},
             {{"send", "bob", "--name"}, "no value: a value is required for '--name <NAME>' but none was supplied"},
             {{"send", "bob", "-t"}, "no value: a value is required for '--timeout <MS>' but none was supplied"},
             {{"exec", "3", "-m"}, "no value: a value is required for '-m <MODE>' but none was supplied"},
@@ -237,9 +240,10 @@ TEST(CmdlineParse, UnsignedValues) {
             {{"send", "bob", "--timeout=1\xff"},
              "invalid value: invalid value '1\xef\xbf\xbd' for '--timeout <MS>': expected an unsigned integer: "
              "decimal digits, optionally after one '+'"},
-            // A word that starts with '-' is no value at all.
+            // A word that starts with '-' is no value at all (with a tip to attach it).
             {{"send", "bob", "--timeout", "-1"},
-             "no value: a value is required for '--timeout <MS>' but none was supplied"},
+             "no value: a value is required for '--timeout <MS>' but none was supplied | tip: to pass '-1' as the "
+             "value, use '--timeout=-1'"},
             {{"exec", "4294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
             {{"exec", "+0004294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
             {{"exec", "4294967296"},
@@ -453,58 +457,83 @@ TEST(CmdlineParse, RootWithoutWords) {
 }
 
 // Defaults are parsed like words from the command line, and only when the argument is absent.
-// A default that does not convert is a declaration fault: debug builds refuse the tree before
-// parsing, optimised builds report the value when the default is used.
+// A default that does not convert is the programmer's fault in every build, never the user's
+// invalid value: debug builds refuse the tree before parsing, every build when the default is
+// used; the fault names the command and the argument.
 TEST(CmdlineParse, Defaults) {
     struct Row {
         ValueType type;
         std::string_view default_text;
         std::vector<std::string_view> argv;
-        std::string_view expected;
-        bool faulty_default = false;
+        std::string_view expected;  // the outcome, or the declaration fault thrown
     };
     const std::vector<Row> rows = {
-        {ValueType::U64, "0042", {"d"}, "n=42"},
-        {ValueType::U32, "4294967295", {"d"}, "n=4294967295"},
-        {ValueType::Path, "/tmp", {"d"}, "n=/tmp"},
+        {ValueType::U64, "0042", {"d", "sub"}, "sub: n=42"},
+        {ValueType::U32, "4294967295", {"d", "sub"}, "sub: n=4294967295"},
+        {ValueType::Path, "/tmp", {"d", "sub"}, "sub: n=/tmp"},
         {ValueType::U64,
          "ten",
-         {"d"},
-         "invalid value: invalid value 'ten' for '--n <N>': expected an unsigned integer: decimal digits, "
-         "optionally after one '+'",
-         true},
+         {"d", "sub"},
+         "d sub: the default 'ten' of 'n' is not a valid u64: expected an unsigned integer: decimal digits, "
+         "optionally after one '+'"},
         {ValueType::U32,
          "4294967296",
-         {"d"},
-         "invalid value: invalid value '4294967296' for '--n <N>': number too large: the largest allowed is "
-         "4294967295",
-         true},
+         {"d", "sub"},
+         "d sub: the default '4294967296' of 'n' is not a valid u32: number too large: the largest allowed is "
+         "4294967295"},
         {ValueType::Path,
          "",
-         {"d"},
-         "invalid value: invalid value '' for '--n <N>': a path must not be empty",
-         true},
+         {"d", "sub"},
+         "d sub: the default '' of 'n' is not a valid path: a path must not be empty"},
         {ValueType::Text,
          "\xff",
-         {"d"},
-         "invalid UTF-8: invalid UTF-8 was detected in the value of '--n <N>'",
-         true},
-        {ValueType::U64, "ten", {"d", "--n", "10"}, "n=10", true},
+         {"d", "sub"},
+         "d sub: the default '\xff' of 'n' is not a valid text: invalid UTF-8"},
+    };
+    const auto tree = [](const Row& row) {
+        Command root("d");
+        root.subcommand(
+            Command("sub").arg(Arg("n").long_name("n").value_name("N").value_type(row.type).default_value(
+                cmdline::static_text(row.default_text))));
+        return root;
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(joined(row.argv) + " with default [" + std::string(row.default_text) + "]");
-        Command root("d");
-        root.arg(Arg("n").long_name("n").value_name("N").value_type(row.type).default_value(
-            cmdline::static_text(row.default_text)));
-#ifdef NDEBUG
-        EXPECT_EQ(outcome(root, row.argv), row.expected);
-#else
-        if (row.faulty_default)
-            EXPECT_THROW((void)cmdline::parse(root, row.argv), cmdline::DeclarationError);
-        else
+        const Command root = tree(row);
+        if (!row.expected.starts_with("d sub: ")) {
             EXPECT_EQ(outcome(root, row.argv), row.expected);
-#endif
+            continue;
+        }
+        try {
+            (void)cmdline::parse(root, row.argv);
+            ADD_FAILURE() << "a default that does not convert was used";
+        } catch (const cmdline::DeclarationError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "the command tree has faulty declarations:\n  " + std::string(row.expected));
+        }
     }
+    // Given on the command line, the faulty default is not used: only the debug check finds it.
+    const Command given = tree({ValueType::U64, "ten", {}, {}});
+    const std::vector<std::string_view> argv{"d", "sub", "--n", "10"};
+#ifdef NDEBUG
+    EXPECT_EQ(outcome(given, argv), "sub: n=10");
+#else
+    EXPECT_THROW((void)cmdline::parse(given, argv), cmdline::DeclarationError);
+#endif
+}
+
+// A word selects a subcommand only before any positional value: after one, it is a value like
+// any other, or one too many.
+TEST(CmdlineParse, NoSubcommandAfterAPositional) {
+    Command root("r");
+    root.arg(Arg("first").value_name("FIRST")).subcommand(Command("run"));
+    Command two("r");
+    two.arg(Arg("first").value_name("FIRST")).arg(Arg("second").value_name("SECOND")).subcommand(Command("run"));
+    check(root, {
+                    {{"run"}, "run:"},
+                    {{"x", "run"}, "unknown argument: unexpected argument 'run' found"},
+                });
+    check(two, {{{"x", "run"}, "first=x second=run"}});
 }
 
 TEST(CmdlineParse, SeveralMissingRequired) {

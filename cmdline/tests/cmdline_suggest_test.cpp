@@ -62,6 +62,7 @@ TEST(CmdlineSuggest, BestCandidate) {
         // letters are no evidence, however the score turns out.
         {"h", {"whoami"}, ""},
         {"h", {"help"}, ""},
+        {"g", {"go"}, ""},  // one shared letter scores 0.83 against a two-letter name
         {"-", {"zft-setup"}, ""},
         {"-", {"boot-spine"}, ""},
         {"ue", {"plugin-session-start"}, ""},

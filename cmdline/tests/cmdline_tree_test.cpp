@@ -1,4 +1,5 @@
-// Building trees: groups of any size, and subcommands built in other memory.
+// Building trees: groups of any size, subcommands built in other memory, and references from
+// the builder that outlive later additions.
 
 #include <cmdline/arg.hpp>
 #include <cmdline/arg_group.hpp>
@@ -121,6 +122,42 @@ TEST(CommandTree, StaticArgumentTableIsReferredToUntilAddedTo) {
     ASSERT_EQ(second.args().size(), 3u);
     EXPECT_EQ(second.args()[0].id(), "first");
     EXPECT_EQ(second.args()[2].id(), "all");
+}
+
+// What add_subcommand, add_group and find_subcommand hand out stays valid while the tree grows
+// after them, and when the subtree is moved into its parent (run under AddressSanitizer too).
+TEST(CommandTree, ReferencesFromTheBuilderOutliveLaterAdditions) {
+    Command root("root");
+    Command& first = root.add_subcommand("first");
+    cmdline::ArgGroup& group = root.add_group("first_group");
+    const Command* found = root.find_subcommand("first");
+    Command child("child");
+    Command& grandchild = child.add_subcommand("grandchild");
+    root.subcommand(std::move(child));
+
+    constexpr cmdline::StaticText more[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    for (cmdline::StaticText name : more) {
+        root.add_subcommand(name).add_subcommand(name);
+        root.add_group(name).arg(name);
+    }
+    first.about("set after twelve more");
+    first.add_subcommand("deeper");
+    group.arg("member");
+    grandchild.about("set after its parent moved");
+
+    const Command* first_now = root.find_subcommand("first");
+    ASSERT_NE(first_now, nullptr);
+    EXPECT_EQ(first_now, &first);
+    EXPECT_EQ(found, &first);
+    EXPECT_EQ(first_now->get_about(), "set after twelve more");
+    EXPECT_NE(first_now->find_subcommand("deeper"), nullptr);
+    ASSERT_EQ(root.groups().size(), 13u);
+    ASSERT_EQ(root.groups().front().members().size(), 1u);
+    EXPECT_EQ(root.groups().front().members().front(), "member");
+    EXPECT_EQ(root.find_subcommand("child")->find_subcommand("grandchild")->get_about(),
+              "set after its parent moved");
+    EXPECT_EQ(root.subcommands().size(), 14u);
+    EXPECT_EQ(root.subcommands().back().subcommands().front().name(), "l");
 }
 
 }  // namespace

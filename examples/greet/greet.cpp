@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     if (times == 0) {
         cmdline::Error error(cmdline::ErrorKind::InvalidValue,
                              "invalid value '0' for '--times <N>': greet at least once");
-        return report(error.complete(command, words));
+        return report(error.with_root_usage(command, words));
     }
     for (std::uint32_t i = 0; i < times; ++i) std::cout << greeting << ", " << name << "!\n";
     return 0;

@@ -49,9 +49,9 @@ TEST(Extraction, MissingArgumentFailsWithItsIdentifier) {
     EXPECT_EQ(cli.error().message(), "the following required argument was not provided: mode");
 }
 
-// The parse entry completes an extraction failure against the tree it parsed with: the usage
+// The parse entry gives an extraction failure the usage of the tree it parsed with: the usage
 // line is that tree's, not one of a second tree built for the purpose.
-TEST(Extraction, FailureIsCompletedAgainstTheTreeItParsedWith) {
+TEST(Extraction, FailureTakesTheUsageOfTheTreeItParsedWith) {
     Command tree("probe");  // kiv's own tree would name "kiv" in the usage line
     Command setup("setup");
     setup.arg(Arg("other"));
@@ -142,7 +142,7 @@ TEST(Extraction, MistypedTakeIsAProgrammingErrorNamingTheIdentifier) {
 
 TEST(Extraction, CompletedFailureReadsLikeAParserFailure) {
     cmdline::Error error(ErrorKind::MissingSubcommand, "a subcommand is required but one was not provided");
-    error.complete(kiv::build_command());
+    error.with_root_usage(kiv::build_command());
     EXPECT_EQ(error.render(),
               "error: a subcommand is required but one was not provided\n"
               "\n"

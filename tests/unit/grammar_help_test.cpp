@@ -123,6 +123,30 @@ TEST(GrammarEntry, UsageNamesTheProgramByTheLastComponentOfElementZero) {
     EXPECT_NE(error.render().find("Usage: kivx setup <ID> [MODE]"), std::string::npos) << error.render();
 }
 
+// A hidden command's required positionals are required as a visible command's are: shown as
+// <NAME> in its usage, and a line that omits one is refused by the parser.
+TEST(GrammarEntry, HiddenCommandsRequireTheirRequiredPositionals) {
+    struct Row {
+        std::initializer_list<std::string_view> argv;
+        std::string_view missing;
+        std::string_view usage;
+    };
+    const Row rows[] = {
+        {{"kiv", "reply"}, "<SENDER>", "Usage: kiv reply <SENDER> [MY_ID]"},
+        {{"kiv", "signoff"}, "<ID>", "Usage: kiv signoff <ID> [HAS_PSYCHE]"},
+        {{"kiv", "_echo-commune", "abc-123-uuid", "selfid"},
+         "<PSYCHE_ID>",
+         "Usage: kiv _echo-commune <SESSION_UUID> <SELF_ID> <PSYCHE_ID>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(describe(row.argv));
+        const cmdline::Error error = failure_of(row.argv);
+        EXPECT_EQ(error.message(),
+                  "the following required argument was not provided: " + std::string(row.missing));
+        EXPECT_EQ(error.usage(), std::string(row.usage));
+    }
+}
+
 // Hidden commands and aliases are neither listed nor offered as a correction.
 TEST(GrammarEntry, SuggestsOnlyListedCommands) {
     const cmdline::Error visible = failure_of({"kiv", "sned", "x"});

@@ -9,6 +9,7 @@
 #include <kiv/version.hpp>
 
 #include <cmdline/arg.hpp>
+#include <cmdline/check.hpp>
 #include <cmdline/command.hpp>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,13 @@ TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
         }
     }
     EXPECT_EQ(short_options, 1);
+}
+
+// kiv's whole tree, aliases and all, passes the declaration check in every build type, not
+// only in the debug builds whose parse runs it.
+TEST(GrammarModel, WholeTreePassesTheDeclarationCheck) {
+    for (const cmdline::DeclarationFault& fault : cmdline::check_declarations(kiv::build_command()))
+        ADD_FAILURE() << cmdline::to_string(fault);
 }
 
 TEST(GrammarModel, HasSubcommandIsExactlyTheTopLevelNames) {

@@ -11,11 +11,15 @@
 #include <kiv/model/messaging.hpp>
 #include <kiv/model/session.hpp>
 
+#include <kiv/result.hpp>
+
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cmdline {
 class Matches;
@@ -23,8 +27,6 @@ class Error;
 }  // namespace cmdline
 
 namespace kiv {
-
-template <class T> class Result;
 
 // Parser failures keep the parser's kinds and texts; extraction adds MissingRequiredArgument,
 // MissingSubcommand and InvalidSubcommand with texts of its own.
@@ -88,10 +90,11 @@ struct Cli {
     std::optional<Commands> command;
 
     // Element 0 is the program name. Every call builds its own command tree and shares
-    // nothing with other calls, so any thread may call it. Any range of texts is accepted
-    // through the overload in <kiv/cli.hpp>.
+    // nothing with other calls, so any thread may call it.
     static Result<Cli> try_parse_args(std::span<const std::string_view> args);
     static Result<Cli> try_parse_args(std::initializer_list<std::string_view> args);
+    // Any range whose elements convert to std::string_view: std::vector<std::string>, an
+    // array of const char*, ...
     template <class Range> static Result<Cli> try_parse_args(const Range& args);
 
     // A root Matches without a subcommand, or with one that is no top-level command, gives an
@@ -100,5 +103,14 @@ struct Cli {
 
     friend bool operator==(const Cli&, const Cli&) = default;
 };
+
+// Defined where it is declared, so that every overload a program can call links with this
+// header alone.
+template <class Range> Result<Cli> Cli::try_parse_args(const Range& args) {
+    std::vector<std::string_view> words;
+    if constexpr (requires { std::size(args); }) words.reserve(std::size(args));
+    for (const auto& word : args) words.emplace_back(word);
+    return try_parse_args(std::span<const std::string_view>(words));
+}
 
 }  // namespace kiv

@@ -5,7 +5,9 @@
 #include <cmdline/static_text.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace cmdline {
@@ -21,6 +23,12 @@ enum class ValueType : std::uint8_t {
 
 /// "text", "true/false", "u64", "u32" or "path", as messages name the type.
 [[nodiscard]] std::string_view to_string(ValueType type) noexcept;
+
+namespace detail {
+// Not constexpr: a constant Arg whose default does not convert to its value type stops the
+// compilation at this call, which names the fault.
+inline void default_value_does_not_convert_to_the_value_type() noexcept {}
+}  // namespace detail
 
 /// One argument of a command, configured by chained setters. An argument with a long or a
 /// short name is an option (or a flag); one with neither is positional, and positional
@@ -74,6 +82,7 @@ public:
     /// The type each value converts to (ValueType::Text unless set).
     constexpr Arg& value_type(ValueType type) & noexcept {
         type_ = type;
+        check_default();
         return *this;
     }
     /// @copydoc value_type(ValueType)&
@@ -88,10 +97,14 @@ public:
     /// @copydoc flag()&
     constexpr Arg&& flag() && noexcept { return std::move(flag()); }
 
-    /// Parsed like a value from the command line when the argument is absent.
+    /// Parsed like a value from the command line when the argument is absent. A default that
+    /// does not convert to the value type is a fault of the declaration: a constant Arg
+    /// (`constexpr`, a static table) with such a default does not compile, and parse throws
+    /// DeclarationError, naming the command and the argument, when it would use one.
     constexpr Arg& default_value(StaticText text) & noexcept {
         default_ = text;
         has_default_ = true;
+        check_default();
         return *this;
     }
     /// @copydoc default_value(StaticText)&
@@ -136,6 +149,35 @@ public:
     }
 
 private:
+    // The rules of the value types that compile-time checking can afford: all but valid UTF-8.
+    static constexpr bool may_convert(ValueType type, std::string_view text) noexcept {
+        switch (type) {
+            case ValueType::Text: return true;
+            case ValueType::Bool: return text == "true" || text == "false";
+            case ValueType::Path: return !text.empty();
+            case ValueType::U64:
+            case ValueType::U32: {
+                if (text.starts_with('+')) text.remove_prefix(1);
+                const std::uint64_t max = type == ValueType::U32 ? std::numeric_limits<std::uint32_t>::max()
+                                                                 : std::numeric_limits<std::uint64_t>::max();
+                std::uint64_t value = 0;
+                for (char c : text) {
+                    if (c < '0' || c > '9') return false;
+                    const auto digit = static_cast<std::uint64_t>(c - '0');
+                    if (value > (max - digit) / 10) return false;
+                    value = value * 10 + digit;
+                }
+                return !text.empty();
+            }
+        }
+        return false;
+    }
+    // A flag's default is never used, so it is never a fault.
+    constexpr void check_default() const noexcept {
+        if (std::is_constant_evaluated() && has_default_ && !flag_ && !may_convert(type_, default_))
+            detail::default_value_does_not_convert_to_the_value_type();
+    }
+
     std::string_view id_;
     std::string_view long_name_;
     std::string_view value_name_;

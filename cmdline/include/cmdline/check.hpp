@@ -26,11 +26,13 @@ struct DeclarationFault {
 ///   `-h`/`--help` (every command) or `-V`/`--version` (a command with a version);
 /// - a trailing list that is not the last positional argument;
 /// - a required positional argument after an optional one;
-/// - a subcommand name or alias equal to the name or an alias of a sibling;
+/// - a subcommand name or alias equal to the name or an alias of a sibling, or an alias equal
+///   to its own command's name;
 /// - a default that does not convert to the argument's value type.
 ///
 /// Builds of the library without `NDEBUG` check every tree that `parse` is given and throw
-/// DeclarationError for a faulty one; optimised builds leave the check to the caller.
+/// DeclarationError for a faulty one; optimised builds leave the check to the caller, except
+/// for a default that does not convert, which `parse` reports wherever it would use it.
 [[nodiscard]] std::vector<DeclarationFault> check_declarations(const Command& root);
 
 /// "kiv live start: two arguments have the identifier 'id'".

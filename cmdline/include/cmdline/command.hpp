@@ -4,6 +4,7 @@
 
 #include <cmdline/arg.hpp>
 #include <cmdline/arg_group.hpp>
+#include <cmdline/node_list.hpp>
 #include <cmdline/static_text.hpp>
 
 #include <cstddef>
@@ -151,7 +152,8 @@ public:
     Command&& group(const ArgGroup& group) && { return std::move(this->group(group)); }
 
     /// Appends a new, empty group named `id`, held where it lives in this command, and returns
-    /// it to be given its members.
+    /// it to be given its members. The reference stays valid for the life of this command,
+    /// however many groups are added after it.
     ArgGroup& add_group(StaticText id) &;
 
     /// Appends `child` after the subcommands already added; help lists them in this order.
@@ -160,6 +162,8 @@ public:
     Command&& subcommand(Command&& child) && { return std::move(subcommand(std::move(child))); }
 
     /// Appends a new subcommand named `name`, built in place, and returns it to be declared.
+    /// The reference stays valid for the life of this command, however many subcommands are
+    /// added after it (and so does every pointer find_subcommand() gives).
     Command& add_subcommand(StaticText name) &;
 
     /// Sizes the containers once when the counts are known up front.
@@ -192,11 +196,11 @@ public:
         return borrowed_args_.empty() ? std::span<const Arg>(args_) : borrowed_args_;
     }
     /// Its argument groups, in declaration order.
-    [[nodiscard]] std::span<const ArgGroup> groups() const noexcept { return groups_; }
+    [[nodiscard]] NodeView<ArgGroup> groups() const noexcept { return groups_.view(); }
     /// Its subcommands, in declaration order.
-    [[nodiscard]] std::span<const Command> subcommands() const noexcept { return subcommands_; }
+    [[nodiscard]] NodeView<Command> subcommands() const noexcept { return subcommands_.view(); }
     /// Whether it has any subcommand.
-    [[nodiscard]] bool has_subcommands() const noexcept { return !subcommands_.empty(); }
+    [[nodiscard]] bool has_subcommands() const noexcept { return !subcommands_.view().empty(); }
 
     /// The subcommand with this name or alias; nullptr when none matches.
     [[nodiscard]] const Command* find_subcommand(std::string_view word) const noexcept;
@@ -224,8 +228,10 @@ private:
     // since, only referred to: at most one of the two is not empty.
     std::pmr::vector<Arg> args_;
     std::span<const Arg> borrowed_args_;
-    std::pmr::vector<ArgGroup> groups_;
-    std::pmr::vector<Command> subcommands_;
+    // Each group and each subcommand in a place of its own, so that the references
+    // add_group and add_subcommand return outlive later additions.
+    detail::NodeList<ArgGroup> groups_;
+    detail::NodeList<Command> subcommands_;
     bool hidden_ = false;
     bool arg_required_else_help_ = false;
     bool subcommand_required_ = false;

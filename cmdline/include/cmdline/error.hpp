@@ -1,6 +1,6 @@
 #pragma once
 /// @file
-/// A parse failure: a kind, a message and, once completed against a command tree, the usage
+/// A parse failure: a kind, a message and, once given it, the usage
 /// of the command it concerns. Help and version requests are failures of their own kinds that
 /// carry the text to show.
 
@@ -38,7 +38,7 @@ enum class ErrorKind : std::uint8_t {
 [[nodiscard]] std::string_view to_string(ErrorKind kind) noexcept;
 
 /// A failure to show the user: what `parse` returns when the command line does not fit the
-/// tree, or what a program makes of its own checks and completes against the tree.
+/// tree, or what a program makes of its own checks and gives the usage of the tree.
 class Error {
 public:
     /// A failure of `kind`; `message` is the text after "error: ".
@@ -87,17 +87,17 @@ public:
     /// failure of the parser; the program is named after the root command. A failure that
     /// has its usage already (every one `parse` returns) keeps it, with the program name
     /// `parse` gave it; help and version displays are left as they are.
-    Error& complete(const Command& root) &;
-    /// @copydoc complete(const Command&)&
-    Error&& complete(const Command& root) && { return std::move(complete(root)); }
+    Error& with_root_usage(const Command& root) &;
+    /// @copydoc with_root_usage(const Command&)&
+    Error&& with_root_usage(const Command& root) && { return std::move(with_root_usage(root)); }
 
-    /// As complete(const Command&), but names the program as `parse` does for this argument
+    /// As with_root_usage(const Command&), but names the program as `parse` does for this argument
     /// vector: after the last path component of `argv[0]`, else after the root command.
     /// Use it for a program's own failures, so that their usage reads as the parser's does.
-    Error& complete(const Command& root, std::span<const std::string_view> argv) &;
-    /// @copydoc complete(const Command&, std::span<const std::string_view>)&
-    Error&& complete(const Command& root, std::span<const std::string_view> argv) && {
-        return std::move(complete(root, argv));
+    Error& with_root_usage(const Command& root, std::span<const std::string_view> argv) &;
+    /// @copydoc with_root_usage(const Command&, std::span<const std::string_view>)&
+    Error&& with_root_usage(const Command& root, std::span<const std::string_view> argv) && {
+        return std::move(with_root_usage(root, argv));
     }
 
     /// The full text a user sees: the help or version text for display kinds, otherwise

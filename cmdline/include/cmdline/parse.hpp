@@ -24,7 +24,8 @@ namespace cmdline {
 /// name and is never parsed; when its last path component is valid UTF-8 it names the
 /// program in usage and messages, else the root command does. The Matches borrow the words
 /// of `argv`. Builds of the library without `NDEBUG` first check the tree's declarations
-/// and throw DeclarationError for a faulty one.
+/// and throw DeclarationError for a faulty one; every build throws it for a default that does
+/// not convert to its type, where the parse would use it.
 [[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv);
 
 /// The help of `command`, named by `path`: the program name, then the names of the commands
