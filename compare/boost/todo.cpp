@@ -42,6 +42,8 @@ int run_todo(int argc, const char* const* argv, [[maybe_unused]] EnvLookup env, 
     // A prefix of an option is not taken for the option.
     const int style = po::command_line_style::default_style & ~po::command_line_style::allow_guessing;
     po::options_description global("Options");
+    // The declarations stay one option to a line, as the library's users write them.
+    // clang-format off
     global.add_options()
 #if TODO_WORKAROUNDS
         ("verbose,v", po::value<std::vector<std::string>>()->zero_tokens()->composing(), "Say more; repeat to say more still")
@@ -113,12 +115,14 @@ int run_todo(int argc, const char* const* argv, [[maybe_unused]] EnvLookup env, 
         ("force", po::bool_switch(&todo.force), "Remove it even if it is not done")
         ("purge", po::bool_switch(&todo.purge), "Leave no trace of it in the file")
         ("id", po::value(&todo.id)->required(), "The task to remove");
+    // clang-format on
     po::positional_options_description remove_positional;
     remove_positional.add("id", 1);
 
     const auto usage = [&](std::ostream& stream, const std::string& command) {
         stream << "Keeps a to-do list: prints what it understood of its command line as JSON\n\n"
-               << "Usage: todo [OPTIONS] <COMMAND> [ARGS]...\n\nCommands: add, list, done, remove\n\n" << global;
+               << "Usage: todo [OPTIONS] <COMMAND> [ARGS]...\n\nCommands: add, list, done, remove\n\n"
+               << global;
         if (command == "add") stream << add;
         if (command == "list") stream << list;
         if (command == "done") stream << done;
@@ -166,13 +170,20 @@ int run_todo(int argc, const char* const* argv, [[maybe_unused]] EnvLookup env, 
 #endif
         const auto parse_command = [&](const po::options_description& options,
                                        const po::positional_options_description& positional) {
-            po::store(po::command_line_parser(words).options(options).positional(positional).style(style).run(), values);
+            po::store(po::command_line_parser(words).options(options).positional(positional).style(style).run(),
+                      values);
         };
-        if (todo.command == "add") parse_command(add, add_positional);
-        else if (todo.command == "list") parse_command(list, {});
-        else if (todo.command == "done") parse_command(done, done_positional);
-        else if (todo.command == "remove") parse_command(remove, remove_positional);
-        else throw po::error(todo.command.empty() ? "a command is required" : "unknown command '" + todo.command + "'");
+        if (todo.command == "add")
+            parse_command(add, add_positional);
+        else if (todo.command == "list")
+            parse_command(list, {});
+        else if (todo.command == "done")
+            parse_command(done, done_positional);
+        else if (todo.command == "remove")
+            parse_command(remove, remove_positional);
+        else
+            throw po::error(todo.command.empty() ? "a command is required"
+                                                 : "unknown command '" + todo.command + "'");
 
         // The environment, stored after the command line: the command line wins.
         const auto variable_names = [&](const std::string& variable) -> std::string {
@@ -191,13 +202,15 @@ int run_todo(int argc, const char* const* argv, [[maybe_unused]] EnvLookup env, 
         po::notify(values);
 
 #if TODO_WORKAROUNDS
-        if (values.count("quiet") && todo.quiet && values.count("verbose")) fail("'--quiet' cannot be used with '--verbose'");
+        if (values.count("quiet") && todo.quiet && values.count("verbose"))
+            fail("'--quiet' cannot be used with '--verbose'");
         if (todo.all && todo.done) fail("'--all' cannot be used with '--done'");
         if (todo.purge && !todo.force) fail("'--purge' requires '--force'");
         // A count saturates; of --cache and --no-cache the last one wins.
         for (const po::option& given : parsed.options) {
             if (given.string_key == "verbose") todo.verbose = std::min(todo.verbose + 1, 255u);
-            if (given.string_key == "cache" || given.string_key == "no-cache") todo.cache = given.string_key == "cache";
+            if (given.string_key == "cache" || given.string_key == "no-cache")
+                todo.cache = given.string_key == "cache";
         }
         // A tag value is split at commas, every piece kept; texts are UTF-8.
         std::vector<std::string> tags;

@@ -26,7 +26,8 @@ template <class Integer> CLI::Validator decimal() {
             const bool plus = word.size() > 1 && word[0] == '+' && word[1] != '-';
             Integer value{};
             const auto [end, fault] = std::from_chars(word.data() + plus, word.data() + word.size(), value);
-            if (fault != std::errc() || end != word.data() + word.size()) return std::string("not a decimal integer that fits");
+            if (fault != std::errc() || end != word.data() + word.size())
+                return std::string("not a decimal integer that fits");
             word = std::to_string(value);
             return std::string();
         },
@@ -51,22 +52,28 @@ int run_todo(int argc, const char* const* argv, EnvLookup, std::ostream& out, st
         ->envname("TODO_COLOR")
         ->capture_default_str();
     app.add_flag("--cache,!--no-cache", todo.cache, "Keep a cache of the list");
-    auto* db = app.add_option("--db", todo.db, "The file the list is kept in")->envname("TODO_DB")->capture_default_str();
+    [[maybe_unused]] auto* db =
+        app.add_option("--db", todo.db, "The file the list is kept in")->envname("TODO_DB")->capture_default_str();
 
     auto* add = app.add_subcommand("add", "Adds a task");
-    auto* title = add->add_option("title", todo.title, "What to do, in one or more words")->required();
-    auto* add_tag = add->add_option("-t,--tag", todo.tags, "A tag; repeat the option or separate tags with commas")
-                        ->allow_extra_args(false);
+    [[maybe_unused]] auto* title =
+        add->add_option("title", todo.title, "What to do, in one or more words")->required();
+    [[maybe_unused]] auto* add_tag =
+        add->add_option("-t,--tag", todo.tags, "A tag; repeat the option or separate tags with commas")
+            ->allow_extra_args(false);
     add->add_option("-p,--priority", todo.priority, "How soon it should be done")
         ->check(CLI::IsMember({"low", "normal", "high"}))
         ->capture_default_str();
-    auto* due_in = add->add_option("--due-in", todo.due_in, "Due in this many days; negative when already overdue");
+    auto* due_in =
+        add->add_option("--due-in", todo.due_in, "Due in this many days; negative when already overdue");
     auto* estimate = add->add_option("--estimate", todo.estimate, "How long it will take");
 #if TODO_WORKAROUNDS
     due_in->transform(decimal<std::int32_t>());
     // A number is decimal digits: no nan, inf or hexadecimal.
     estimate->check(CLI::Validator(
-        [](std::string& word) { return word.find_first_not_of("0123456789.eE+-") == std::string::npos ? "" : "not a decimal number"; },
+        [](std::string& word) {
+            return word.find_first_not_of("0123456789.eE+-") == std::string::npos ? "" : "not a decimal number";
+        },
         "DECIMAL"));
 #endif
     due_in->check(CLI::Range(-365, 365));
@@ -79,17 +86,19 @@ int run_todo(int argc, const char* const* argv, EnvLookup, std::ostream& out, st
         ->capture_default_str();
     auto* all = list->add_flag("--all", todo.all, "List done tasks too");
     list->add_flag("--done", todo.done, "List only done tasks")->excludes(all);
-    auto* list_tag = list->add_option("-t,--tag", todo.tags, "A tag; repeat the option or separate tags with commas")->allow_extra_args(false);
+    [[maybe_unused]] auto* list_tag =
+        list->add_option("-t,--tag", todo.tags, "A tag; repeat the option or separate tags with commas")
+            ->allow_extra_args(false);
 #if TODO_WORKAROUNDS
     limit->transform(decimal<std::uint32_t>());
 #endif
     limit->check(CLI::Range(1, 1000));
 
     auto* done = app.add_subcommand("done", "Marks tasks done");
-    auto* ids = done->add_option("id", todo.ids, "The tasks done")->required();
+    [[maybe_unused]] auto* ids = done->add_option("id", todo.ids, "The tasks done")->required();
 
     auto* remove = app.add_subcommand("remove", "Removes a task");
-    auto* id = remove->add_option("id", todo.id, "The task to remove")->required();
+    [[maybe_unused]] auto* id = remove->add_option("id", todo.id, "The task to remove")->required();
     auto* force = remove->add_flag("--force", todo.force, "Remove it even if it is not done");
     remove->add_flag("--purge", todo.purge, "Leave no trace of it in the file")->needs(force);
 
@@ -97,21 +106,22 @@ int run_todo(int argc, const char* const* argv, EnvLookup, std::ostream& out, st
     ids->transform(decimal<std::uint64_t>());
     id->transform(decimal<std::uint64_t>());
     // Texts are UTF-8.
-    const CLI::Validator utf8([](std::string& word) { return is_valid_utf8(word) ? "" : "invalid UTF-8"; }, "UTF-8");
+    const CLI::Validator utf8([](std::string& word) { return is_valid_utf8(word) ? "" : "invalid UTF-8"; },
+                              "UTF-8");
     for (auto* text : {title, add_tag, list_tag}) text->check(utf8);
-    db->check(CLI::Validator([](std::string& path) { return path.empty() ? "a path must not be empty" : ""; }, "PATH"));
+    db->check(
+        CLI::Validator([](std::string& path) { return path.empty() ? "a path must not be empty" : ""; }, "PATH"));
     // "help <COMMAND>" shows the command's help.
     std::string help_topic;
     auto* help = app.add_subcommand("help", "Print the help of a command");
     help->add_option("command", help_topic, "The command");
     // Every error is reported as "error: ..." with status 2; no word at all is help, as an error.
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return "error: " + std::string(error.what()) + "\n"; });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return "error: " + std::string(error.what()) + "\n"; });
     if (argc == 1 || (argc == 2 && std::string_view(argv[1]) == "--")) {
         err << app.help();
         return 2;
     }
-#else
-    (void)title, (void)add_tag, (void)list_tag, (void)ids, (void)id, (void)db;
 #endif
     try {
         app.parse(argc, argv);

@@ -11,8 +11,8 @@
 #include <cxxopts.hpp>
 
 #include <algorithm>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -44,6 +44,8 @@ int run_todo(int argc, const char* const* argv, [[maybe_unused]] EnvLookup env, 
     TodoResult todo;
     cxxopts::Options options("todo", "Keeps a to-do list: prints what it understood of its command line as JSON");
     options.custom_help("[OPTIONS]").positional_help("<COMMAND> [ARGS]...");
+    // The declarations stay one option to a line, as the library's users write them.
+    // clang-format off
     options.add_options()
         ("v,verbose", "Say more; repeat to say more still")
         ("q,quiet", "Say nothing but errors", cxxopts::value(todo.quiet))
@@ -69,6 +71,7 @@ int run_todo(int argc, const char* const* argv, [[maybe_unused]] EnvLookup env, 
     options.add_options("remove")
         ("force", "Remove it even if it is not done", cxxopts::value(todo.force))
         ("purge", "Leave no trace of it in the file", cxxopts::value(todo.purge));
+    // clang-format on
     options.parse_positional({"command", "words"});
 
 #if TODO_WORKAROUNDS
@@ -105,13 +108,13 @@ int run_todo(int argc, const char* const* argv, [[maybe_unused]] EnvLookup env, 
         // A command's options belong to it; an option that neither counts nor appends is given once.
         static const std::map<std::string_view, std::string_view> owners = {
             {"priority", "add"}, {"due-in", "add"}, {"estimate", "add"}, {"tag", "add list"}, {"limit", "list"},
-            {"sort", "list"}, {"all", "list"}, {"done", "list"}, {"force", "remove"}, {"purge", "remove"}};
+            {"sort", "list"},    {"all", "list"},   {"done", "list"},    {"force", "remove"}, {"purge", "remove"}};
         for (const cxxopts::KeyValue& given : result.arguments()) {
             const auto owner = owners.find(given.key());
             if (owner != owners.end() && owner->second.find(todo.command) == std::string_view::npos)
                 fail("unexpected argument '--" + given.key() + "' for '" + todo.command + "'");
-            if (given.key() != "verbose" && given.key() != "tag" && given.key() != "words" &&
-                given.key().find("cache") == std::string::npos && result.count(given.key()) > 1)
+            if (given.key() != "verbose" && given.key() != "tag" && given.key() != "words"
+                && given.key().find("cache") == std::string::npos && result.count(given.key()) > 1)
                 fail("the argument '--" + given.key() + "' cannot be used multiple times");
             // Numbers are decimal: no base prefix, no nan or inf, nothing after the number.
             const bool number = given.key() == "limit" || given.key() == "due-in" || given.key() == "estimate";
@@ -142,7 +145,8 @@ int run_todo(int argc, const char* const* argv, [[maybe_unused]] EnvLookup env, 
         if (todo.limit < 1 || todo.limit > 1000) fail("invalid value for '--limit': not in 1..=1000");
         const auto due_in = result.count("due-in") ? result["due-in"].as<std::int32_t>() : 0;
         if (due_in < -365 || due_in > 365) fail("invalid value for '--due-in': not in -365..=365");
-        if (result.count("estimate") && !(result["estimate"].as<double>() >= 0 && result["estimate"].as<double>() <= 1000))
+        if (result.count("estimate")
+            && !(result["estimate"].as<double>() >= 0 && result["estimate"].as<double>() <= 1000))
             fail("invalid value for '--estimate': not in 0..=1000");
         // A count saturates; of --cache and --no-cache the last one wins.
         todo.verbose = static_cast<unsigned>(std::min<std::size_t>(result.count("verbose"), 255));

@@ -11,9 +11,9 @@
 #include "todo_peer.hpp"
 
 #include <algorithm>
-#include <ctime>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -58,9 +58,12 @@ std::string json_value(const std::string& json, std::string_view key) {
     std::size_t end = from;
     for (int depth = 0; end < json.size(); ++end) {
         const char c = json[end];
-        if (c == '[') ++depth;
-        else if (c == ']') --depth;
-        else if ((c == ',' || c == '}') && depth == 0) break;
+        if (c == '[')
+            ++depth;
+        else if (c == ']')
+            --depth;
+        else if ((c == ',' || c == '}') && depth == 0)
+            break;
     }
     return json.substr(from, end - from);
 }
@@ -81,8 +84,10 @@ int hostile() {
     for (const Hostile& row : rows) {
         const Outcome outcome = run_line(row.words);
         std::cout << row.what << "\t" << quoted(row.words) << "\t";
-        if (outcome.exit_code == 0) std::cout << "accepted: " << json_value(outcome.out, row.field);
-        else std::cout << "refused";
+        if (outcome.exit_code == 0)
+            std::cout << "accepted: " << json_value(outcome.out, row.field);
+        else
+            std::cout << "refused";
         std::cout << "\n";
     }
     return 0;
@@ -104,7 +109,8 @@ int run_bench(int rounds, std::uint64_t calls_per_line) {
     // Completion scripts are not parses: only the lines that parse are timed.
     std::vector<Prepared> lines;
     for (ContractLine& line : contract_lines()) {
-        if (std::any_of(line.env.begin(), line.env.end(), [](const auto& v) { return v.first == "TODO_COMPLETE"; }))
+        if (std::any_of(line.env.begin(), line.env.end(),
+                        [](const auto& v) { return v.first == "TODO_COMPLETE"; }))
             continue;
         lines.push_back({std::move(line.env), std::move(line.words), {}});
     }

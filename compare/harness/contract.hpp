@@ -11,7 +11,7 @@ struct ContractLine {
     std::vector<std::string> words;  // after the program's name
     std::vector<std::pair<std::string, std::string>> env;
     int exit_code = 0;
-    std::string out;             // expected stdout: all of it, or its first line (help, version)
+    std::string out;  // expected stdout: all of it, or its first line (help, version)
     bool out_is_exact = true;
     std::string err_first_line;  // expected first line of stderr, empty when nothing is written there
 };

@@ -12,8 +12,8 @@ std::string first_line(const std::string& text) { return text.substr(0, text.fin
 
 std::string judge(const ContractLine& line, const Outcome& outcome) {
     if (outcome.exit_code != line.exit_code)
-        return "exit " + std::to_string(outcome.exit_code) + " instead of " + std::to_string(line.exit_code) +
-               ": " + first_line(outcome.exit_code == 0 ? outcome.out : outcome.err);
+        return "exit " + std::to_string(outcome.exit_code) + " instead of " + std::to_string(line.exit_code) + ": "
+               + first_line(outcome.exit_code == 0 ? outcome.out : outcome.err);
     // Standard output: the JSON to the byte; help and version must show the line the contract
     // begins them with (the version, the command's about text) somewhere in the parser's layout.
     if (line.out_is_exact && outcome.out != line.out)

@@ -18,15 +18,24 @@ std::size_t utf8_sequence(std::string_view text, std::size_t at) {
     if (lead < 0x80) return 1;
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead == 0xE0) length = 3, low = 0xA0;
-    else if (lead >= 0xE1 && lead <= 0xEC) length = 3;
-    else if (lead == 0xED) length = 3, high = 0x9F;  // no surrogates
-    else if (lead >= 0xEE && lead <= 0xEF) length = 3;
-    else if (lead == 0xF0) length = 4, low = 0x90;
-    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
-    else if (lead == 0xF4) length = 4, high = 0x8F;
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead == 0xE0)
+        length = 3, low = 0xA0;
+    else if (lead >= 0xE1 && lead <= 0xEC)
+        length = 3;
+    else if (lead == 0xED)
+        length = 3, high = 0x9F;  // no surrogates
+    else if (lead >= 0xEE && lead <= 0xEF)
+        length = 3;
+    else if (lead == 0xF0)
+        length = 4, low = 0x90;
+    else if (lead >= 0xF1 && lead <= 0xF3)
+        length = 4;
+    else if (lead == 0xF4)
+        length = 4, high = 0x8F;
+    else
+        return 0;
     if (at + length > text.size()) return 0;
     if (byte(at + 1) < low || byte(at + 1) > high) return 0;
     for (std::size_t i = 2; i < length; ++i)
@@ -108,11 +117,15 @@ void write_json(std::ostream& out, const TodoResult& result) {
         out << ",\"priority\":";
         write_string(out, result.priority);
         out << ",\"due_in\":";
-        if (result.due_in) write_number(out, *result.due_in);
-        else out << "null";
+        if (result.due_in)
+            write_number(out, *result.due_in);
+        else
+            out << "null";
         out << ",\"estimate\":";
-        if (result.estimate) write_number(out, *result.estimate);
-        else out << "null";
+        if (result.estimate)
+            write_number(out, *result.estimate);
+        else
+            out << "null";
     } else if (result.command == "list") {
         out << ",\"limit\":" << result.limit << ",\"sort\":";
         write_string(out, result.sort);
