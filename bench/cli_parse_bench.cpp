@@ -11,6 +11,9 @@
 //   BM_Render/<variant>           the one-line rendering of the largest variants
 //   BM_TrailingList/<words>       a trailing list of 1,000 to 100,000 words, with a fit of
 //                                 the time against the number of words
+//   BM_TodoParseAll               the todo example's parse (tree built, parsed, values taken
+//                                 out) over the lines of its contract that succeed, one per
+//                                 iteration in turn
 //
 // Every benchmark reports the counter `allocs`: heap allocations per call, counted by the
 // replaced global allocation functions of this executable (allocation_counter.cpp).
@@ -27,6 +30,9 @@
 #include <kiv/render.hpp>
 
 #include <cmdline/parse.hpp>
+
+#include <contract_cases.hpp>
+#include <todo.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -223,6 +229,29 @@ bool outcomes_hold() {
     return hold;
 }
 
+void BM_TodoParseAll(benchmark::State& state) {
+    struct Line {
+        std::vector<std::string_view> argv;
+        cmdline::VariableList environment;
+    };
+    std::vector<Line> lines;
+    for (const todo::ContractCase& contract : todo::contract_cases()) {
+        if (contract.exit_code != 0 || !contract.out_is_exact) continue;
+        std::vector<std::string_view> argv{"todo"};
+        argv.insert(argv.end(), contract.words.begin(), contract.words.end());
+        lines.push_back({std::move(argv), cmdline::VariableList(contract.environment)});
+    }
+    std::size_t next = 0;
+    const AllocationCount count;
+    for (auto _ : state) {
+        std::variant<todo::Request, cmdline::Error> result = todo::parse(lines[next].argv, lines[next].environment);
+        benchmark::DoNotOptimize(result);
+        if (++next == lines.size()) next = 0;
+    }
+    count.report(state);
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
 // By default glibc serves a request of more than 128 KiB with a fresh mapping and hands the
 // top of the heap back to the kernel once more than 128 KiB of it is free. A loop that
 // parses a long list then page-faults the memory of the list and of its result back in on
@@ -255,6 +284,7 @@ void register_benchmarks() {
         ->Range(1'000, 100'000)
         ->Complexity()
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TodoParseAll", BM_TodoParseAll);
 }
 
 }  // namespace

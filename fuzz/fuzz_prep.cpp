@@ -1,13 +1,15 @@
 // What the parse fuzzer starts from: kiv_fuzz_prep --write-seeds DIR writes one seed per
-// shared command line (the suite's vectors, the hostile rows, the extra lines) and per line
-// made from each command of the tree into DIR. A seed is the program name and the words,
-// separated by NUL bytes, as the fuzzer reads it.
+// shared command line (the suite's vectors, the hostile rows, the extra lines), per line made
+// from each command of the tree and per line of todo's contract into DIR. A seed is the program
+// name and the words, separated by NUL bytes, as the fuzzer reads it.
 
 #include "suite.hpp"
 
 #include <test_vectors/command_lines.hpp>
 #include <test_vectors/grammar_walk.hpp>
 #include <test_vectors/hostile.hpp>
+
+#include <contract_cases.hpp>
 
 #include <kiv/command_tree.hpp>
 
@@ -92,6 +94,11 @@ int write_seeds(const std::filesystem::path& dir) {
             ok = write_file(dir / ("command_" + content_name(seed)), seed) && ok;
             ++count;
         }
+    }
+    for (const todo::ContractCase& contract : todo::contract_cases()) {
+        const std::string seed = seed_text("todo", contract.words);
+        ok = write_file(dir / ("todo_" + content_name(seed)), seed) && ok;
+        ++count;
     }
     std::cout << "kiv_fuzz_prep: " << count << " seeds in " << dir.string() << '\n';
     return ok ? 0 : 1;

@@ -1,15 +1,20 @@
-// Writes the parse fuzzer's dictionary, generated from kiv's command tree at build time:
-// every command name, alias, long and short option, the built-in help and version words, the
-// bounds of each integer type the tree uses, and the bytes the tokenizer and the rendering
-// treat specially. Usage: kiv_fuzz_dictionary <file>
+// Writes the parse fuzzer's dictionary, generated from kiv's command tree and the todo
+// example's at build time: every command name, alias, long and short option (negated ones
+// too), possible value and range bound, the built-in help and version words, the bounds of
+// each integer type the trees use, and the bytes the tokenizer and the rendering treat
+// specially. Usage: kiv_fuzz_dictionary <file>
 
 #include <test_vectors/grammar_walk.hpp>
 
 #include <kiv/command_tree.hpp>
 
+#include <todo.hpp>
+
 #include <cmdline/arg.hpp>
 #include <cmdline/command.hpp>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -50,7 +55,27 @@ constexpr std::string_view fixed_words[] = {
     "\xef\xbb\xbf",
     "\xee\x80\x80",
     "/usr/bin/kiv",
+    "todo",
+    ",",
+    "-1",
+    ".5",
+    "1e3",
+    "-0",
+    "0x10",
+    "nan",
+    "inf",
 };
+
+// A range bound as declared.
+std::string bound_text(std::uint64_t bits, cmdline::RangeKind kind) {
+    switch (kind) {
+        case cmdline::RangeKind::Signed: return std::to_string(std::bit_cast<std::int64_t>(bits));
+        case cmdline::RangeKind::Unsigned: return std::to_string(bits);
+        case cmdline::RangeKind::Floating: return std::to_string(std::bit_cast<double>(bits));
+        case cmdline::RangeKind::None: break;
+    }
+    return {};
+}
 
 // A dictionary entry: the value quoted, with '"', '\' and every byte that is not printable
 // ASCII written \xHH.
@@ -79,6 +104,12 @@ std::set<std::string> dictionary_words(const cmdline::Command& root) {
             if (arg.get_value_type() == cmdline::ValueType::U64)
                 words.insert({"18446744073709551615", "18446744073709551616"});
             if (arg.get_value_type() == cmdline::ValueType::U32) words.insert({"4294967295", "4294967296"});
+            if (arg.get_value_type() == cmdline::ValueType::I32) words.insert({"-2147483648", "2147483648"});
+            if (arg.is_negatable()) words.insert("--no-" + std::string(arg.get_long_name()));
+            for (const cmdline::PossibleValue& value : arg.get_possible_values()) words.emplace(value.name.view());
+            const cmdline::ValueRange& range = arg.get_range();
+            if (range.kind != cmdline::RangeKind::None)
+                words.insert({bound_text(range.min_bits, range.kind), bound_text(range.max_bits, range.kind)});
         }
     }
     for (std::string_view word : fixed_words) words.emplace(word);
@@ -93,9 +124,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << "# Generated from kiv's command tree by kiv_fuzz_dictionary at build time.\n";
-    const cmdline::Command root = kiv::build_command();
-    for (const std::string& word : dictionary_words(root)) out << entry(word);
+    out << "# Generated from kiv's and todo's command trees by kiv_fuzz_dictionary at build time.\n";
+    std::set<std::string> words = dictionary_words(kiv::build_command());
+    words.merge(dictionary_words(todo::command()));
+    for (const std::string& word : words) out << entry(word);
     out.close();
     if (out) return 0;
     std::cerr << "kiv_fuzz_dictionary: cannot write " << argv[1] << '\n';

@@ -9,6 +9,14 @@
 //   - a failure's text is valid UTF-8, whatever bytes the words held;
 //   - the same vector parsed twice, the second time from copies of the words, gives the same
 //     result.
+// A vector whose program name is "todo" is run through the todo example instead (its tree
+// uses every kind of argument kiv does not), with a bad and a good value in its environment
+// in turn, and must give:
+//   - status 0 with one line of valid UTF-8 on standard output, a JSON object of the command
+//     its first word names unless help or version was asked for, and nothing on standard
+//     error; or status 2 with nothing on standard output and "error: ..." (or the help, for a
+//     line of no words) in valid UTF-8 on standard error;
+//   - the same result from a second run.
 
 #include <test_vectors/outcome.hpp>
 
@@ -17,14 +25,19 @@
 #include <kiv/render.hpp>
 
 #include <cmdline/command.hpp>
+#include <cmdline/environment.hpp>
 #include <cmdline/error.hpp>
+
+#include <todo.hpp>
 
 #include <cmdline/unicode/utf8.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -103,11 +116,62 @@ void check_failure(const kiv::ParseError& error) {
     if (error.use_stderr() == asked_for) wrong_result("a failure goes to the wrong stream", text);
 }
 
+struct TodoRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+TodoRun run_todo(const std::vector<std::string_view>& words, const cmdline::Environment& environment) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = todo::run(words, environment, out, err);
+    return {status, out.str(), err.str()};
+}
+
+void check_todo(const std::vector<std::string_view>& words, const cmdline::Environment& environment) {
+    const TodoRun run = run_todo(words, environment);
+    const std::string both = run.out + "\n---\n" + run.err;
+    if (!unicode::is_valid_utf8(run.out) || !unicode::is_valid_utf8(run.err))
+        wrong_result("todo writes invalid UTF-8", both);
+    if (run.status == 0) {
+        if (!run.err.empty()) wrong_result("todo succeeds with an error", both);
+        const bool json = run.out.starts_with("{\"command\":\"") && run.out.ends_with("}\n")
+                          && run.out.find('\n') == run.out.size() - 1;
+        if (!json && !run.out.starts_with("todo 1.0.0\n") && run.out.find("Usage: ") == std::string::npos)
+            wrong_result("todo succeeds without JSON, help or version", both);
+        if (json) {  // the command is a subcommand that one of the words names
+            const std::string_view rest = std::string_view(run.out).substr(12);
+            const std::string_view name = rest.substr(0, rest.find('"'));
+            const bool known = name == "add" || name == "list" || name == "done" || name == "remove";
+            if (!known || std::find(words.begin() + 1, words.end(), name) == words.end())
+                wrong_result("todo's JSON names a command its words do not", both);
+        }
+    } else if (run.status == 2) {
+        if (!run.out.empty()) wrong_result("todo fails with output", both);
+        if (!run.err.starts_with("error: ") && run.err.find("Usage: ") == std::string::npos)
+            wrong_result("todo fails without an error", both);
+    } else {
+        wrong_result("todo ends with a status other than 0 and 2", both);
+    }
+    const TodoRun again = run_todo(std::vector<std::string_view>(words.begin(), words.end()), environment);
+    if (again.status != run.status || again.out != run.out || again.err != run.err)
+        wrong_result("todo gives another result the second time", both);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string_view> words = split_words(input);
+    if (words.front() == "todo") {
+        using Variables = std::vector<std::pair<std::string_view, std::string_view>>;
+        const Variables plain = {{"TODO_DB", "\xff.db"}};
+        const Variables bad = {{"TODO_COLOR", "sometimes"}, {"TODO_DB", "x"}};
+        check_todo(words, cmdline::VariableList(plain));
+        check_todo(words, cmdline::VariableList(bad));
+        return 0;
+    }
 
     const kiv::Result<kiv::Cli> first = kiv::Cli::try_parse_args(words);
     if (first)

@@ -1,22 +1,20 @@
-// The root "kiv" and its top-level commands, in the order of the model's variants: the order
-// help lists them in.
-
-#include "declare.hpp"
+// The tree of kiv, derived from the declarations of the model: the root "kiv" with its
+// top-level commands in the order of the model's variants, the order help lists them in.
 
 #include <kiv/command_tree.hpp>
-#include <kiv/version.hpp>
+#include <kiv/model.hpp>
+
+#include <cmdline/typed_tree.hpp>
 
 namespace kiv {
 
 cmdline::Command build_command(std::pmr::memory_resource* memory) {
-    cmdline::Command root("kiv", memory);
-    root.add_group("Cli").multiple(true).required(false);
-    root.about("Carrier kiv messaging for Claude Code")
-        .no_long_about()
-        .version(cmdline::static_text(version))
-        .arg_required_else_help(true);
-    grammar::declare_all<Commands>(root);
-    return root;
+    return cmdline::command_tree<Cli>(memory);
+}
+
+cmdline::Command& declare_live_subcommands(cmdline::Command& live) {
+    cmdline::add_commands<LiveCommands>(live);
+    return live;
 }
 
 }  // namespace kiv

@@ -35,7 +35,9 @@ public:
     void check(const Place& place) {
         check_names(place);
         check_positionals(place);
+        check_kinds(place);
         check_defaults(place);
+        check_globals(place, place.parent);
         check_subcommand_names(place);
         for (const Command& child : place.command.subcommands()) check(Place{child, &place});
     }
@@ -81,14 +83,66 @@ private:
         for (const Arg& arg : place.command.args()) {
             if (!arg.is_positional()) continue;
             if (trailing != nullptr)
-                fault(place, "the trailing list '" + std::string(trailing->id())
-                                 + "' is not the last positional argument: '" + std::string(arg.id())
-                                 + "' follows it");
+                fault(place, "the " + std::string(trailing->is_trailing() ? "trailing list '" : "list of values '")
+                                 + std::string(trailing->id()) + "' is not the last positional argument: '"
+                                 + std::string(arg.id()) + "' follows it");
             if (arg.is_required() && optional != nullptr)
                 fault(place, "the required positional argument '" + std::string(arg.id())
                                  + "' follows the optional '" + std::string(optional->id()) + "'");
-            if (arg.is_trailing() && trailing == nullptr) trailing = &arg;
+            if ((arg.is_trailing() || arg.is_multiple_values()) && trailing == nullptr) trailing = &arg;
             if (!arg.is_required() && optional == nullptr) optional = &arg;
+        }
+    }
+
+    // Settings that make no sense together, or for the kind of argument they are given to.
+    void check_kinds(const Place& place) {
+        const Command& command = place.command;
+        for (const Arg& arg : command.args()) {
+            const std::string id = "'" + std::string(arg.id()) + "'";
+            const ValueType type = arg.get_value_type();
+            const bool number = type != ValueType::Text && type != ValueType::Path && type != ValueType::Bool;
+            if (arg.get_action() == ArgAction::Count && (!arg.is_flag() || !number || type == ValueType::F64))
+                fault(place, "the counter " + id + " must be a flag of an integer type");
+            if (arg.get_action() == ArgAction::Append && (arg.is_flag() || arg.is_positional()))
+                fault(place, id + " appends values but is not an option that takes one");
+            if (arg.get_value_delimiter() != '\0' && arg.is_flag())
+                fault(place, "the flag " + id + " takes no value to split");
+            if (arg.is_negatable() && (!arg.is_flag() || arg.get_action() != ArgAction::Set || arg.get_long_name().empty()))
+                fault(place, "the negatable " + id + " must be a flag with a long name");
+            if (arg.is_negatable() && command.find_long("no-" + std::string(arg.get_long_name())) != nullptr)
+                fault(place, "the long name '--no-" + std::string(arg.get_long_name()) + "' is also the negation of " + id);
+            if (arg.is_multiple_values() && !arg.is_positional())
+                fault(place, id + " takes a list of positional values but is an option");
+            if (arg.is_global() && arg.is_positional()) fault(place, "the positional argument " + id + " cannot be global");
+            if (!arg.get_possible_values().empty() && arg.is_flag())
+                fault(place, "the flag " + id + " takes no value to choose");
+            const ValueRange& range = arg.get_range();
+            if (range.kind != RangeKind::None && (!number || arg.is_flag()))
+                fault(place, id + " has a range but its values are not numbers");
+            const bool reversed = range.kind == RangeKind::Signed     ? range.signed_min() > range.signed_max()
+                                  : range.kind == RangeKind::Floating ? !(range.floating_min() <= range.floating_max())
+                                                                      : range.min_bits > range.max_bits;
+            if (range.kind != RangeKind::None && reversed)
+                fault(place, "the range " + describe_range(range) + " of " + id + " is empty");
+            for (const std::string_view other : {arg.get_conflicts_with(), arg.get_requires()})
+                if (!other.empty() && command.find_arg(other) == nullptr)
+                    fault(place, id + " refers to '" + std::string(other) + "', which is no argument of the command");
+        }
+    }
+
+    // A global argument is accepted below its command, so no command below may use its names.
+    void check_globals(const Place& place, const Place* above) {
+        for (; above != nullptr; above = above->parent) {
+            for (const Arg& global : above->command.args()) {
+                if (!global.is_global()) continue;
+                for (const Arg& arg : place.command.args()) {
+                    const bool same_long = !arg.get_long_name().empty() && arg.get_long_name() == global.get_long_name();
+                    const bool same_short = arg.get_short_name() != '\0' && arg.get_short_name() == global.get_short_name();
+                    if (arg.id() == global.id() || same_long || same_short)
+                        fault(place, "'" + std::string(arg.id()) + "' has a name or identifier of the global '"
+                                         + std::string(global.id()) + "' of '" + std::string(above->command.name()) + "'");
+                }
+            }
         }
     }
 
@@ -154,12 +208,26 @@ void require_sound_declarations(const Command& root) {
 }
 
 std::optional<std::string> default_fault(const Arg& arg) {
-    if (!arg.has_default() || arg.is_flag()) return std::nullopt;  // a flag's default is never used
+    if (!arg.has_default()) return std::nullopt;
+    const std::string_view text = arg.get_default();
+    const auto fault = [&](ValueType type, std::string_view reason) {
+        return "the default '" + std::string(text) + "' of '" + std::string(arg.id()) + "' is not a valid "
+               + std::string(to_string(type)) + ": " + std::string(reason);
+    };
     ValueProblem problem;
-    if (convert_value(arg.get_value_type(), arg.get_default(), problem)) return std::nullopt;
-    return "the default '" + std::string(arg.get_default()) + "' of '" + std::string(arg.id())
-           + "' is not a valid " + std::string(to_string(arg.get_value_type())) + ": "
-           + std::string(problem.reason);
+    if (arg.is_flag()) {  // only a negatable flag's default is used: "true" or "false"
+        if (!arg.is_negatable() || convert_value(ValueType::Bool, text, problem)) return std::nullopt;
+        return fault(ValueType::Bool, problem.reason);
+    }
+    // Each piece, as the parser splits a value at the delimiter.
+    std::optional<std::string> out;
+    Matches scratch;
+    for_each_piece(text, arg.get_value_delimiter(), [&](std::string_view piece) {
+        if (read_value(arg, piece, scratch, problem)) return true;
+        out = fault(arg.get_value_type(), problem.not_possible ? "not one of its possible values" : problem.reason);
+        return false;
+    });
+    return out;
 }
 
 void throw_default_fault(std::span<const std::string_view> command_path, const Arg& arg) {

@@ -1,11 +1,14 @@
-// The candidates for the word under the cursor. The words before it are walked the way the
-// parser reads them (subcommands, options and their values, "--", trailing lists), but
-// leniently: a word the parser would refuse is passed over, so that completion still helps
-// on a line that is not finished or not yet right.
+// The candidates for the word under the cursor. The words before it are walked with the
+// parser's own reading of words (subcommands, options and their values, global and negated
+// options, "--", lists of values), but leniently: a word the parser would refuse is passed
+// over, so that completion still helps on a line that is not finished or not yet right.
 
 #include <cmdline/complete.hpp>
 
+#include "word_reading.hpp"
+
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,69 +17,77 @@ namespace cmdline {
 
 namespace {
 
+using parsing::Frame;
+using parsing::Named;
+
 constexpr std::string_view help_about = "Print help";
 constexpr std::string_view version_about = "Print version";
 constexpr std::string_view help_command_about = "Print this message or the help of the given subcommand(s)";
-
-bool looks_like_option(std::string_view word) noexcept { return word.size() > 1 && word.front() == '-'; }
 
 bool has_help_command(const Command& command) noexcept {
     return command.has_subcommands() && command.find_subcommand("help") == nullptr;
 }
 
-// Where the words before the cursor have led.
+// Where the words before the cursor have led. The commands entered are chained as the
+// parser chains them, so that an option word names the same argument for both.
 struct Position {
-    explicit Position(const Command& at) : command(&at) {}
+    explicit Position(const Command& root) { frames.push_back(Frame{&root, nullptr, {}, nullptr}); }
 
-    const Command* command;
+    const Frame& frame() const { return frames.back(); }
+    const Command& command() const { return *frames.back().command; }
+    void enter(const Command& child) {
+        frames.push_back(Frame{&child, &frames.back(), {}, nullptr});
+        options_ended = trailing_open = false;
+        positionals = 0;
+    }
+
+    std::deque<Frame> frames;  // a deque: a frame never moves, so each may point to the one above
     bool dead = false;           // nothing can follow (an unknown command, a finished help request)
     bool help_request = false;   // after the help subcommand: command names follow
     bool options_ended = false;  // after "--"
     bool trailing_open = false;  // a trailing list has its first value
     std::size_t positionals = 0;
     const Arg* value_of = nullptr;  // the word under the cursor is this option's value
-    std::vector<std::string_view> given;
-
-    void enter(const Command& child) { *this = Position(child); }
+    std::vector<const Arg*> given;  // the options met, so that one given once is not offered again
 };
 
 // Reads the option word words[i] (long, or a bundle of short ones) and the value it takes
 // from the next word. Returns the index of the first word not taken.
 std::size_t read_option(Position& at, std::span<const std::string_view> words, std::size_t i, std::size_t cursor) {
     const std::string_view word = words[i];
+    const Frame& frame = at.frame();
     const Arg* needs_value = nullptr;
     if (word.starts_with("--")) {
-        std::string_view name = word.substr(2);
-        const std::size_t eq = name.find('=');
-        if (eq != std::string_view::npos) name = name.substr(0, eq);
-        const Arg* arg = at.command->find_long(name);
-        if (arg == nullptr) {
-            if (name == "help" || (name == "version" && !at.command->get_version().empty())) at.dead = true;
+        const parsing::LongWord long_word = parsing::split_long(word);
+        const Named named = parsing::find_long(frame, long_word.name);
+        if (named.arg == nullptr) {
+            const std::string_view name = long_word.name;
+            if (name == "help" || (name == "version" && !at.command().get_version().empty())) at.dead = true;
             return i + 1;
         }
-        at.given.push_back(arg->id());
-        if (!arg->is_flag() && eq == std::string_view::npos) needs_value = arg;
+        at.given.push_back(named.arg);
+        if (!named.arg->is_flag() && !long_word.attached) needs_value = named.arg;
     } else {
         for (std::size_t j = 1; j < word.size(); ++j) {
-            const Arg* arg = at.command->find_short(word[j]);
+            const Arg* arg = parsing::find_short(frame, word[j]).arg;
             if (arg == nullptr) {
-                if (word[j] == 'h' || (word[j] == 'V' && !at.command->get_version().empty())) at.dead = true;
+                if (word[j] == 'h' || (word[j] == 'V' && !at.command().get_version().empty())) at.dead = true;
                 break;
             }
-            at.given.push_back(arg->id());
+            at.given.push_back(arg);
             if (arg->is_flag()) continue;
             if (j + 1 == word.size()) needs_value = arg;
             break;  // the rest of the word is the value
         }
     }
     if (needs_value == nullptr) return i + 1;
-    // The value is the next word, unless that word looks like an option.
+    // The value is the next word, unless the parser would read that word as an option.
     if (i + 1 == cursor) {
         const std::string_view current = cursor < words.size() ? words[cursor] : std::string_view{};
-        if (!looks_like_option(current)) at.value_of = needs_value;
+        if (parsing::is_option_value(frame, *needs_value, current)) at.value_of = needs_value;
         return i + 1;
     }
-    return i + 1 < cursor && !looks_like_option(words[i + 1]) ? i + 2 : i + 1;
+    return i + 1 < cursor && parsing::is_option_value(frame, *needs_value, words[i + 1]) ? i + 2 : i + 1;
 }
 
 Position walk(const Command& root, std::span<const std::string_view> words, std::size_t cursor) {
@@ -84,11 +95,11 @@ Position walk(const Command& root, std::span<const std::string_view> words, std:
     for (std::size_t i = 1; i < cursor && !at.dead;) {
         const std::string_view word = words[i];
         if (at.help_request) {
-            const Command* child = at.command->find_subcommand(word);
+            const Command* child = at.command().find_subcommand(word);
             if (child == nullptr)
                 at.dead = true;
             else
-                at.command = child;
+                at.enter(*child);
             ++i;
             continue;
         }
@@ -102,51 +113,52 @@ Position walk(const Command& root, std::span<const std::string_view> words, std:
             ++i;
             continue;
         }
-        if (looks_like_option(word)) {
+        if (parsing::looks_like_option(word) && !parsing::is_negative_positional(at.frame(), at.positionals, word)) {
             i = read_option(at, words, i, cursor);
             continue;
         }
+        const Arg* slot = parsing::positional_at(at.command(), at.positionals);
         ++i;
-        if (at.command->has_subcommands() && at.positionals == 0) {
-            if (word == "help" && has_help_command(*at.command)) {
+        if (at.command().has_subcommands() && at.positionals == 0) {
+            if (word == "help" && has_help_command(at.command())) {
                 at.help_request = true;
                 continue;
             }
-            if (const Command* child = at.command->find_subcommand(word)) {
+            if (const Command* child = at.command().find_subcommand(word)) {
                 at.enter(*child);
                 continue;
             }
-            if (!at.command->has_positionals()) {
+            if (!at.command().has_positionals()) {
                 at.dead = true;
                 continue;
             }
         }
-        std::size_t seen = 0;
-        for (const Arg& arg : at.command->args()) {
-            if (!arg.is_positional() || seen++ != at.positionals) continue;
-            if (arg.is_trailing()) at.trailing_open = true;
-            break;
-        }
-        ++at.positionals;
+        if (slot != nullptr && slot->is_trailing()) at.trailing_open = true;
+        if (slot == nullptr || !slot->is_multiple_values()) ++at.positionals;
     }
     return at;
 }
 
-const Arg* positional_at(const Command& command, const Position& at) {
-    std::size_t seen = 0;
+// The positional argument the word under the cursor goes to.
+const Arg* positional_here(const Command& command, const Position& at) {
+    if (const Arg* arg = parsing::positional_at(command, at.positionals)) return arg;
     const Arg* last = nullptr;
-    for (const Arg& arg : command.args()) {
-        if (!arg.is_positional()) continue;
-        last = &arg;
-        if (seen++ == at.positionals) return &arg;
-    }
-    return last != nullptr && last->is_trailing() ? last : nullptr;
+    for (const Arg& arg : command.args())
+        if (arg.is_positional()) last = &arg;
+    return last != nullptr && last->takes_many() ? last : nullptr;
 }
 
-// A path gets the shell's file names; free text and numbers get nothing.
+// A path gets the shell's file names; possible values are offered with their help; free
+// text and numbers get nothing.
 Completion value_completion(const Arg* arg, std::string_view typed, std::size_t prefix) {
     Completion out;
-    if (arg != nullptr && arg->get_value_type() == ValueType::Path) {
+    if (arg == nullptr) return out;
+    if (!arg->get_possible_values().empty()) {
+        const std::string_view kept = typed.substr(0, prefix);
+        for (const PossibleValue& value : arg->get_possible_values())
+            if (value.name.view().starts_with(typed.substr(prefix)))
+                out.candidates.push_back({std::string(kept) + std::string(value.name), value.help});
+    } else if (arg->get_value_type() == ValueType::Path) {
         out.files = true;
         out.prefix = typed.substr(0, prefix);
         out.value = typed.substr(prefix);
@@ -158,17 +170,25 @@ void offer(Completion& out, std::string_view typed, std::string word, std::strin
     if (word.starts_with(typed)) out.candidates.push_back({std::move(word), description});
 }
 
-void offer_options(Completion& out, const Command& command, const Position& at, std::string_view typed) {
-    for (const Arg& arg : command.args()) {
-        if (arg.is_positional() || std::find(at.given.begin(), at.given.end(), arg.id()) != at.given.end())
-            continue;
-        if (!arg.get_long_name().empty())
-            offer(out, typed, "--" + std::string(arg.get_long_name()), arg.get_help());
-        if (arg.get_short_name() != '\0')
-            offer(out, typed, std::string{'-', arg.get_short_name()}, arg.get_help());
+void offer_option(Completion& out, const Arg& arg, const Position& at, std::string_view typed) {
+    // An option that counts or appends may be given again; a negatable pair as often as wished.
+    const bool again = arg.get_action() != ArgAction::Set || arg.is_negatable();
+    if (!again && std::find(at.given.begin(), at.given.end(), &arg) != at.given.end()) return;
+    if (!arg.get_long_name().empty()) {
+        offer(out, typed, "--" + std::string(arg.get_long_name()), arg.get_help());
+        if (arg.is_negatable()) offer(out, typed, "--no-" + std::string(arg.get_long_name()), arg.get_help());
     }
+    if (arg.get_short_name() != '\0') offer(out, typed, std::string{'-', arg.get_short_name()}, arg.get_help());
+}
+
+void offer_options(Completion& out, const Position& at, std::string_view typed) {
+    for (const Arg& arg : at.command().args())
+        if (!arg.is_positional()) offer_option(out, arg, at, typed);
+    for (const Frame* f = at.frame().parent; f != nullptr; f = f->parent)
+        for (const Arg& arg : f->command->args())
+            if (arg.is_global()) offer_option(out, arg, at, typed);
     offer(out, typed, "--help", help_about);
-    if (!command.get_version().empty()) offer(out, typed, "--version", version_about);
+    if (!at.command().get_version().empty()) offer(out, typed, "--version", version_about);
 }
 
 void offer_commands(Completion& out, const Command& command, std::string_view typed, bool with_help) {
@@ -184,7 +204,7 @@ Completion complete(const Command& root, std::span<const std::string_view> words
     cursor = std::clamp<std::size_t>(cursor, 1, words.size());
     const std::string_view typed = cursor < words.size() ? words[cursor] : std::string_view{};
     const Position at = walk(root, words, cursor);
-    const Command& command = *at.command;
+    const Command& command = at.command();
     Completion out;
     if (at.dead) return out;
     if (at.help_request) {
@@ -194,27 +214,27 @@ Completion complete(const Command& root, std::span<const std::string_view> words
     if (at.value_of != nullptr) return value_completion(at.value_of, typed, 0);
     if (!at.options_ended && !at.trailing_open && typed.starts_with('-')) {
         if (typed.starts_with("--")) {
-            const std::size_t eq = typed.find('=');
-            if (eq == std::string_view::npos) {
-                offer_options(out, command, at, typed);
+            const parsing::LongWord long_word = parsing::split_long(typed);
+            if (!long_word.attached) {
+                offer_options(out, at, typed);
                 return out;
             }
-            const Arg* arg = command.find_long(typed.substr(2, eq - 2));
-            return arg != nullptr && !arg->is_flag() ? value_completion(arg, typed, eq + 1) : out;
+            const Arg* arg = parsing::find_long(at.frame(), long_word.name).arg;
+            return arg != nullptr && !arg->is_flag() ? value_completion(arg, typed, 3 + long_word.name.size()) : out;
         }
         if (typed.size() > 2) {  // -mVALUE or -m=VALUE
-            const Arg* arg = command.find_short(typed[1]);
+            const Arg* arg = parsing::find_short(at.frame(), typed[1]).arg;
             if (arg == nullptr || arg->is_flag()) return out;
             return value_completion(arg, typed, typed[2] == '=' ? 3 : 2);
         }
-        offer_options(out, command, at, typed);
+        offer_options(out, at, typed);
         return out;
     }
     if (!at.options_ended && command.has_subcommands() && at.positionals == 0) {
         offer_commands(out, command, typed, true);
         return out;
     }
-    return value_completion(positional_at(command, at), typed, 0);
+    return value_completion(positional_here(command, at), typed, 0);
 }
 
 std::string completion_variable(std::string_view program) {

@@ -1,6 +1,7 @@
 #include <cmdline/parse.hpp>
 #include <cmdline/text_format.hpp>
 
+#include "help_text.hpp"
 #include "sgr.hpp"
 
 #include <algorithm>
@@ -18,16 +19,8 @@ constexpr std::string_view help_command_about = "Print this message or the help 
 struct Row {
     std::string left;
     std::string right;
-    std::string tag;  // "[default: x]": kept whole when the text wraps
+    std::string tag;  // "[default: x]" and the like: each kept whole when the text wraps
 };
-
-void append_positional(std::string& out, const Arg& arg) {
-    const bool required = arg.is_required();
-    out += required ? '<' : '[';
-    out += arg.get_value_name();
-    out += required ? '>' : ']';
-    if (arg.is_trailing()) out += "...";
-}
 
 // Appends `text` and then `tag`, wrapped at word boundaries so that no line passes
 // `wrap_width` where it can be helped; continuation lines start at `column`. The tag is one unit.
@@ -59,7 +52,13 @@ void append_wrapped(std::string& out, std::string_view text, std::string_view ta
         }
         text.remove_prefix(split + 1);
     }
-    if (!tag.empty()) put(tag);
+    // Each bracketed tag is one unit.
+    while (!tag.empty()) {
+        std::size_t end = tag.find("] [");
+        end = end == std::string_view::npos ? tag.size() : end + 1;
+        put(tag.substr(0, end));
+        tag.remove_prefix(std::min(tag.size(), end + 1));
+    }
 }
 
 void append_section(std::string& out, std::string_view title, const std::vector<Row>& rows,
@@ -81,20 +80,79 @@ void append_section(std::string& out, std::string_view title, const std::vector<
     }
 }
 
-std::string default_tag(const Arg& arg) {
-    if (!arg.has_default() || arg.is_flag()) return {};
-    return "[default: " + std::string(arg.get_default()) + "]";
-}
-
 }  // namespace
 
+void append_positional(std::string& out, const Arg& arg) {
+    const bool required = arg.is_required();
+    out += required ? '<' : '[';
+    out += arg.get_value_name();
+    out += required ? '>' : ']';
+    if (arg.is_trailing() || arg.is_multiple_values()) out += "...";
+}
+
+void append_option_value(std::string& out, const Arg& arg) {
+    if (arg.get_action() == ArgAction::Count) out += "...";
+    if (!arg.is_flag()) {
+        out += " <";
+        out += arg.get_value_name();
+        out += '>';
+    }
+}
+
+std::string argument_tags(const Arg& arg) {
+    std::string out;
+    const auto add = [&out](std::string_view name, std::string_view value) {
+        out += out.empty() ? "[" : " [";
+        out += name;
+        out += ": ";
+        out += value;
+        out += ']';
+    };
+    if (!arg.get_env().empty()) add("env", arg.get_env());
+    if (arg.has_default() && !arg.is_flag()) add("default", arg.get_default());
+    if (!arg.get_possible_values().empty()) {
+        std::string names;
+        for (const PossibleValue& value : arg.get_possible_values()) {
+            names += names.empty() ? "" : ", ";
+            names += value.name;
+        }
+        add("possible values", names);
+    }
+    return out;
+}
+
+std::string option_column(const Arg& arg) {
+    std::string out;
+    if (arg.get_short_name() != '\0') {
+        out += '-';
+        out += arg.get_short_name();
+        out += arg.get_long_name().empty() ? "" : ", ";
+    } else {
+        out += "    ";
+    }
+    if (!arg.get_long_name().empty()) {
+        out += "--";
+        out += arg.get_long_name();
+        if (arg.is_negatable()) {
+            out += ", --no-";
+            out += arg.get_long_name();
+        }
+    }
+    append_option_value(out, arg);
+    return out;
+}
+
 std::string render_usage(const Command& command, std::span<const std::string_view> path) {
+    return render_usage(command, path, false);
+}
+
+std::string render_usage(const Command& command, std::span<const std::string_view> path, bool inherited_options) {
     std::string out = "Usage:";
     for (std::string_view name : path) {
         out += ' ';
         out += name;
     }
-    if (command.has_options()) out += " [OPTIONS]";
+    if (inherited_options || command.has_options()) out += " [OPTIONS]";
     for (const Arg& arg : command.args()) {
         if (!arg.is_positional()) continue;
         out += ' ';
@@ -109,12 +167,28 @@ std::string render_help(const Command& command, std::span<const std::string_view
 }
 
 std::string render_help(const Command& command, std::span<const std::string_view> path, const TextFormat& format) {
+    return render_help(command, path, format, {});
+}
+
+std::vector<const Arg*> inherited_globals(const Command& root, std::span<const std::string_view> path) {
+    std::vector<const Arg*> out;
+    const Command* command = &root;
+    for (std::size_t i = 1; i < path.size() && command != nullptr; ++i) {
+        for (const Arg& arg : command->args())
+            if (arg.is_global()) out.push_back(&arg);
+        command = command->find_subcommand(path[i]);
+    }
+    return out;
+}
+
+std::string render_help(const Command& command, std::span<const std::string_view> path, const TextFormat& format,
+                        std::span<const Arg* const> inherited) {
     std::string out;
     if (!command.get_long_about().empty()) {
         append_wrapped(out, command.get_long_about(), {}, 0, format.width);
         out += "\n\n";
     }
-    out += sgr::styled_usage(render_usage(command, path), format.styled);
+    out += sgr::styled_usage(render_usage(command, path, !inherited.empty()), format.styled);
     out += '\n';
 
     std::vector<Row> rows;
@@ -132,35 +206,18 @@ std::string render_help(const Command& command, std::span<const std::string_view
         Row row;
         append_positional(row.left, arg);
         row.right = arg.get_help();
-        row.tag = default_tag(arg);
+        row.tag = argument_tags(arg);
         rows.push_back(std::move(row));
     }
     append_section(out, "Arguments", rows, format);
 
     rows.clear();
-    for (const Arg& arg : command.args()) {
-        if (arg.is_positional()) continue;
-        Row row;
-        if (arg.get_short_name() != '\0') {
-            row.left += '-';
-            row.left += arg.get_short_name();
-            row.left += arg.get_long_name().empty() ? "" : ", ";
-        } else {
-            row.left += "    ";
-        }
-        if (!arg.get_long_name().empty()) {
-            row.left += "--";
-            row.left += arg.get_long_name();
-        }
-        if (!arg.is_flag()) {
-            row.left += " <";
-            row.left += arg.get_value_name();
-            row.left += '>';
-        }
-        row.right = arg.get_help();
-        row.tag = default_tag(arg);
-        rows.push_back(std::move(row));
-    }
+    const auto option_row = [&rows](const Arg& arg) {
+        rows.push_back({option_column(arg), std::string(arg.get_help()), argument_tags(arg)});
+    };
+    for (const Arg& arg : command.args())
+        if (!arg.is_positional()) option_row(arg);
+    for (const Arg* arg : inherited) option_row(*arg);
     rows.push_back({"-h, --help", std::string(help_about), {}});
     if (!command.get_version().empty()) rows.push_back({"-V, --version", std::string(version_about), {}});
     append_section(out, "Options", rows, format);

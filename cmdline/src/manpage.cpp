@@ -7,6 +7,8 @@
 
 #include <cmdline/unicode/utf8.hpp>
 
+#include "help_text.hpp"
+
 #include <cstdio>
 #include <span>
 #include <string>
@@ -73,7 +75,9 @@ std::string option_term(const Arg& arg) {
     if (!arg.get_long_name().empty()) {
         if (!term.empty()) term += ", ";
         term += "\\fB\\-\\-" + roff(arg.get_long_name(), true) + "\\fR";
+        if (arg.is_negatable()) term += ", \\fB\\-\\-no\\-" + roff(arg.get_long_name(), true) + "\\fR";
     }
+    if (arg.get_action() == ArgAction::Count) term += "...";
     if (!arg.is_flag()) term += " <\\fI" + roff(arg.get_value_name(), true) + "\\fR>";
     return term;
 }
@@ -82,14 +86,15 @@ std::string positional_term(const Arg& arg) {
     std::string term = arg.is_required() ? "<\\fI" : "[\\fI";
     term += roff(arg.get_value_name(), true);
     term += arg.is_required() ? "\\fR>" : "\\fR]";
-    if (arg.is_trailing()) term += "...";
+    if (arg.is_trailing() || arg.is_multiple_values()) term += "...";
     return term;
 }
 
+// The help text and its tags: environment variable, default, possible values.
 std::string with_default(const Arg& arg) {
     std::string text(arg.get_help());
-    if (arg.has_default() && !arg.is_flag())
-        text += (text.empty() ? "" : " ") + std::string("[default: ") + std::string(arg.get_default()) + "]";
+    const std::string tags = argument_tags(arg);
+    if (!tags.empty()) text += (text.empty() ? "" : " ") + tags;
     return text;
 }
 

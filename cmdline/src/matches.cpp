@@ -3,7 +3,9 @@
 #include "matches_writer.hpp"
 #include "path_text.hpp"
 
+#include <bit>
 #include <string>
+#include <type_traits>
 
 namespace cmdline {
 
@@ -14,6 +16,13 @@ std::string_view to_string(ValueType type) noexcept {
         case ValueType::U64: return "u64";
         case ValueType::U32: return "u32";
         case ValueType::Path: return "path";
+        case ValueType::I8: return "i8";
+        case ValueType::I16: return "i16";
+        case ValueType::I32: return "i32";
+        case ValueType::I64: return "i64";
+        case ValueType::U8: return "u8";
+        case ValueType::U16: return "u16";
+        case ValueType::F64: return "f64";
     }
     return "?";
 }
@@ -77,6 +86,47 @@ void MatchesWriter::record(Matches& matches, std::string_view id, ValueType type
     matches.entries_.push_back(Matches::Entry{id, type, value, {}, 1});
 }
 
+void MatchesWriter::replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
+    if (Matches::Entry* entry = find_in(matches.entries_, id)) {
+        *entry = Matches::Entry{id, type, value, {}, 1};
+        return;
+    }
+    matches.entries_.push_back(Matches::Entry{id, type, value, {}, 1});
+}
+
+void MatchesWriter::add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max) {
+    Matches::Entry* entry = find_in(matches.entries_, id);
+    if (entry == nullptr || entry->count == 0) {
+        replace(matches, id, type, MatchValueRecord{{}, max == 0 ? 0U : 1U});
+        return;
+    }
+    if (entry->first.number < max) ++entry->first.number;
+}
+
+Matches* MatchesWriter::subcommand_matches(Matches& matches) noexcept {
+    return matches.subcommand_ ? &matches.subcommand_->matches : nullptr;
+}
+
+void MatchesWriter::copy(const Matches& from, Matches& to, std::string_view id) {
+    const Matches::Entry* entry = find_in(from.entries_, id);
+    if (entry == nullptr || entry->count == 0 || to.contains(id)) return;
+    Matches::Entry copied = *entry;
+    // A text may be held by `from` (a value from the environment): `to` keeps its own copy, so
+    // that it outlives `from`.
+    if (copied.type == ValueType::Text || copied.type == ValueType::Path) {
+        copied.first.text = own(to, std::string(copied.first.text));
+        for (MatchValueRecord& value : copied.more) value.text = own(to, std::string(value.text));
+    }
+    if (Matches::Entry* existing = find_in(to.entries_, id))
+        *existing = std::move(copied);
+    else
+        to.entries_.push_back(std::move(copied));
+}
+
+std::string_view MatchesWriter::own(Matches& matches, std::string text) {
+    return matches.owned_.emplace_front(std::move(text));
+}
+
 void MatchesWriter::set_subcommand(Matches& matches, std::string_view name, Matches&& chosen) {
     matches.subcommand_ = std::make_unique<Matches::Subcommand>(Matches::Subcommand{name, std::move(chosen)});
 }
@@ -86,45 +136,60 @@ std::optional<std::string_view> Matches::subcommand_name() const noexcept {
     return subcommand_->name;
 }
 
-bool Matches::take(std::string_view id, std::optional<std::string>& out, ValueType* mismatch) {
+namespace {
+
+// A recorded value as T: the text of texts and paths, the number of the others.
+template <class T> T value_as(const MatchValueRecord& value) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return std::string(value.text);
+    else if constexpr (std::is_same_v<T, std::filesystem::path>)
+        return path_from_bytes(value.text);
+    else if constexpr (std::is_same_v<T, bool>)
+        return value.number != 0;
+    else if constexpr (std::is_same_v<T, double>)
+        return std::bit_cast<double>(value.number);
+    else
+        return static_cast<T>(value.number);  // signed numbers are kept as their 64-bit pattern
+}
+
+}  // namespace
+
+template <class T> bool Matches::take(std::string_view id, std::optional<T>& out, ValueType* mismatch) {
     bool type_matches = true;
     if (const MatchValueRecord* value =
-            take_single(find_in(entries_, id), id, ValueType::Text, mismatch, type_matches))
-        out.emplace(value->text);
+            take_single(find_in(entries_, id), id, value_type_of<T>(), mismatch, type_matches))
+        out = value_as<T>(*value);
     return type_matches;
 }
 
-bool Matches::take(std::string_view id, std::optional<bool>& out, ValueType* mismatch) {
-    bool type_matches = true;
-    if (const MatchValueRecord* value =
-            take_single(find_in(entries_, id), id, ValueType::Bool, mismatch, type_matches))
-        out = value->number != 0;
-    return type_matches;
+template <class T> void Matches::take_many(std::string_view id, std::optional<std::vector<T>>& out) {
+    Entry* entry = find_in(entries_, id);
+    if (entry == nullptr || entry->count == 0) return;
+    if (entry->type != value_type_of<T>()) throw TypeMismatch(id, entry->type, value_type_of<T>());
+    std::vector<T>& values = out.emplace();
+    values.reserve(entry->count);
+    values.push_back(value_as<T>(entry->first));
+    for (const MatchValueRecord& value : entry->more) values.push_back(value_as<T>(value));
+    entry->count = 0;
+    entry->more.clear();
 }
 
-bool Matches::take(std::string_view id, std::optional<std::uint64_t>& out, ValueType* mismatch) {
-    bool type_matches = true;
-    if (const MatchValueRecord* value =
-            take_single(find_in(entries_, id), id, ValueType::U64, mismatch, type_matches))
-        out = value->number;
-    return type_matches;
-}
-
-bool Matches::take(std::string_view id, std::optional<std::uint32_t>& out, ValueType* mismatch) {
-    bool type_matches = true;
-    if (const MatchValueRecord* value =
-            take_single(find_in(entries_, id), id, ValueType::U32, mismatch, type_matches))
-        out = static_cast<std::uint32_t>(value->number);
-    return type_matches;
-}
-
-bool Matches::take(std::string_view id, std::optional<std::filesystem::path>& out, ValueType* mismatch) {
-    bool type_matches = true;
-    if (const MatchValueRecord* value =
-            take_single(find_in(entries_, id), id, ValueType::Path, mismatch, type_matches))
-        out = path_from_bytes(value->text);
-    return type_matches;
-}
+#define CMDLINE_MATCHES_TAKE(T)                                                           \
+    template bool Matches::take<T>(std::string_view, std::optional<T>&, ValueType*);     \
+    template void Matches::take_many<T>(std::string_view, std::optional<std::vector<T>>&);
+CMDLINE_MATCHES_TAKE(std::string)
+CMDLINE_MATCHES_TAKE(bool)
+CMDLINE_MATCHES_TAKE(std::uint64_t)
+CMDLINE_MATCHES_TAKE(std::uint32_t)
+CMDLINE_MATCHES_TAKE(std::filesystem::path)
+CMDLINE_MATCHES_TAKE(std::int8_t)
+CMDLINE_MATCHES_TAKE(std::int16_t)
+CMDLINE_MATCHES_TAKE(std::int32_t)
+CMDLINE_MATCHES_TAKE(std::int64_t)
+CMDLINE_MATCHES_TAKE(std::uint8_t)
+CMDLINE_MATCHES_TAKE(std::uint16_t)
+CMDLINE_MATCHES_TAKE(double)
+#undef CMDLINE_MATCHES_TAKE
 
 std::optional<std::vector<std::string>> Matches::remove_many(std::string_view id) {
     Entry* entry = find_in(entries_, id);

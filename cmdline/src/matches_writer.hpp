@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct Matches::Entry {
     std::string_view id;
     ValueType type;
     MatchValueRecord first;
-    std::vector<MatchValueRecord> more;  // only trailing lists hold more than one value
+    std::vector<MatchValueRecord> more;  // only arguments that take many values hold more than one
     std::size_t count = 0;
 };
 
@@ -38,6 +39,16 @@ public:
     // A further value under `id`; the first one also fixes the type.
     static void record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
     static void set_subcommand(Matches& matches, std::string_view name, Matches&& chosen);
+    // Replaces the values under `id` with this one.
+    static void replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
+    // Adds one to the count under `id` (0 when none is recorded), stopping at `max`.
+    static void add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max);
+    // The Matches of the chosen subcommand; null when none was chosen.
+    static Matches* subcommand_matches(Matches& matches) noexcept;
+    // Copies the values under `id` from `from` to `to`, unless `to` has some already.
+    static void copy(const Matches& from, Matches& to, std::string_view id);
+    // Keeps a text that is not in the argument vector for as long as the Matches; its view.
+    static std::string_view own(Matches& matches, std::string text);
 };
 
 }  // namespace cmdline

@@ -7,7 +7,6 @@
 #include "display.hpp"
 #include "parser.hpp"
 #include "program_name.hpp"
-#include "values.hpp"
 
 #include <optional>
 #include <string>
@@ -17,7 +16,9 @@ namespace cmdline {
 
 namespace parsing {
 
-std::optional<Error> Parser::parse_command(const Command& command, const Frame& frame, Matches& matches) {
+std::optional<Error> Parser::parse_command(const Frame& frame) {
+    const Command& command = *frame.command;
+    Matches& matches = *frame.matches;
     if (command.is_arg_required_else_help()) {
         const std::size_t left = words_.size() - next_;
         if (left == 0 || (left == 1 && words_[next_] == "--"))
@@ -32,7 +33,7 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
     while (next_ < words_.size()) {
         const std::string_view word = words_[next_];
         if (trailing_open || options_ended) {
-            if (auto error = positional(frame, nullptr, matches)) return error;
+            if (auto error = positional(frame, nullptr)) return error;
             continue;
         }
         if (word == "--") {
@@ -40,12 +41,8 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
             ++next_;
             continue;
         }
-        if (word.starts_with("--")) {
-            if (auto error = long_option(frame, matches)) return error;
-            continue;
-        }
-        if (looks_like_option(word)) {
-            if (auto error = short_options(frame, matches)) return error;
+        if (looks_like_option(word) && !is_negative_positional(frame, positional_index, word)) {
+            if (auto error = word.starts_with("--") ? long_option(frame) : short_options(frame)) return error;
             continue;
         }
         if (command.has_subcommands() && positional_index == 0) {
@@ -53,8 +50,8 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
             if (const Command* child = command.find_subcommand(word)) {
                 ++next_;
                 Matches child_matches;
-                const Frame child_frame{child, &frame, {}};
-                if (auto error = parse_command(*child, child_frame, child_matches)) return error;
+                const Frame child_frame{child, &frame, {}, &child_matches};
+                if (auto error = parse_command(child_frame)) return error;
                 MatchesWriter::set_subcommand(matches, child->name(), std::move(child_matches));
                 break;  // the subcommand has taken every remaining word
             }
@@ -66,32 +63,24 @@ std::optional<Error> Parser::parse_command(const Command& command, const Frame& 
                 return error;
             }
         }
-        const Arg* arg = nullptr;
-        std::size_t seen = 0;
-        for (const Arg& candidate : command.args()) {
-            if (!candidate.is_positional()) continue;
-            if (seen++ == positional_index) {
-                arg = &candidate;
-                break;
-            }
-        }
-        if (auto error = positional(frame, arg, matches)) return error;
+        const Arg* arg = positional_at(command, positional_index);
+        if (auto error = positional(frame, arg)) return error;
         if (arg != nullptr && arg->is_trailing())
             trailing_open = true;
-        else
+        else if (arg == nullptr || !arg->is_multiple_values())
             ++positional_index;
     }
-    return finish(frame, matches);
+    return finish(frame);
 }
 
-std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matches& matches) {
+std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg) {
     const std::string_view word = words_[next_];
+    Matches& matches = *frame.matches;
     if (arg == nullptr) {
         // After "--" or inside a trailing list, the word goes to the next free positional.
-        const Command& command = *frame.command;
-        for (const Arg& candidate : command.args()) {
+        for (const Arg& candidate : frame.command->args()) {
             if (!candidate.is_positional()) continue;
-            if (candidate.is_trailing() || !matches.contains(candidate.id())) {
+            if (candidate.takes_many() || !matches.contains(candidate.id())) {
                 arg = &candidate;
                 break;
             }
@@ -105,65 +94,38 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg, Matc
     return record(frame, *arg, word, matches);
 }
 
-std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches) {
-    ValueProblem problem;
-    const std::optional<MatchValueRecord> value = convert_value(arg.get_value_type(), word, problem);
-    if (!value) {
-        if (problem.invalid_utf8)
-            return failure(frame, ErrorKind::InvalidUtf8,
-                           "invalid UTF-8 was detected in the value of " + in_quotes(describe(arg)));
-        return failure(frame, ErrorKind::InvalidValue,
-                       "invalid value " + in_quotes(word) + " for " + in_quotes(describe(arg)) + ": "
-                           + std::string(problem.reason))
-            .with_offending(display_word(word));
-    }
-    MatchesWriter::record(matches, arg.id(), arg.get_value_type(), *value);
-    return std::nullopt;
+std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches,
+                                    std::string_view variable) {
+    // Only an environment variable gives a flag a word: "true" or "false", or a counter's count.
+    const ValueType type =
+        arg.is_flag() && arg.get_action() != ArgAction::Count ? ValueType::Bool : arg.get_value_type();
+    std::optional<Error> error;
+    for_each_piece(word, arg.get_value_delimiter(), [&](std::string_view piece) {
+        ValueProblem problem;
+        const std::optional<MatchValueRecord> value =
+            arg.is_flag() ? convert_value(type, piece, problem) : read_value(arg, piece, matches, problem);
+        if (!value) {
+            error = invalid_value(frame, arg, piece, problem, variable);
+            return false;
+        }
+        MatchesWriter::record(matches, arg.id(), type, *value);
+        return true;
+    });
+    return error;
 }
 
-std::optional<Error> Parser::finish(const Frame& frame, Matches& matches) {
-    const Command& command = *frame.command;
-    std::string missing;
-    std::size_t missing_count = 0;
-    for (const Arg& arg : command.args()) {
-        if (!arg.is_required() || matches.contains(arg.id())) continue;
-        missing += missing_count++ == 0 ? "" : ", ";
-        missing += describe(arg);
-    }
-    if (missing_count > 0)
-        return failure(frame, ErrorKind::MissingRequiredArgument,
-                       missing_count == 1 ? "the following required argument was not provided: " + missing
-                                          : "the following required arguments were not provided: " + missing);
-
-    if (command.is_subcommand_required() && !matches.subcommand_name()) {
-        Error error =
-            failure(frame, ErrorKind::MissingSubcommand,
-                    in_quotes(joined(path_of(frame))) + " requires a subcommand but one was not provided");
-        std::string names;
-        for (const Command& child : command.subcommands()) {
-            if (child.is_hidden()) continue;
-            names += names.empty() ? "" : ", ";
-            names += child.name();
-        }
-        error.with_tip("subcommands: " + names);
-        return error;
-    }
-
-    for (const Arg& arg : command.args()) {
-        if (matches.contains(arg.id())) continue;
-        if (arg.is_flag()) {
-            MatchesWriter::record(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, 0});
-        } else if (arg.has_default()) {
-            // A default that does not convert is the programmer's fault, never the user's:
-            // checked here, where it is used, so that a parse that uses none pays nothing.
-            ValueProblem problem;
-            const std::optional<MatchValueRecord> value =
-                convert_value(arg.get_value_type(), arg.get_default(), problem);
-            if (!value) throw_default_fault(command_path(frame), arg);
-            MatchesWriter::record(matches, arg.id(), arg.get_value_type(), *value);
-        }
-    }
-    return std::nullopt;
+// Values given to a global argument of a command are seen by the Matches of every command
+// below it that was chosen. The levels above are chained on the stack.
+void share_globals(const Level& level) {
+    const std::optional<std::string_view> chosen = level.matches->subcommand_name();
+    if (!chosen) return;
+    const Command* child = level.command->find_subcommand(*chosen);
+    Matches* below = MatchesWriter::subcommand_matches(*level.matches);
+    if (child == nullptr || below == nullptr) return;
+    for (const Level* above = &level; above != nullptr; above = above->parent)
+        for (const Arg& arg : above->command->args())
+            if (arg.is_global()) MatchesWriter::copy(*above->matches, *below, arg.id());
+    share_globals(Level{child, below, &level});
 }
 
 }  // namespace parsing
@@ -173,15 +135,21 @@ std::string parsing::program_name(const Command& root, std::span<const std::stri
 }
 
 std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv) {
+    return parse(root, argv, process_environment());
+}
+
+std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
+                                   const Environment& environment) {
 #ifndef NDEBUG
     require_sound_declarations(root);  // a faulty tree is a programming error: found in debug builds
 #endif
     const std::string bin_name = parsing::program_name(root, argv);
     const std::span<const std::string_view> words = argv.empty() ? argv : argv.subspan(1);
-    parsing::Parser parser(words);
+    parsing::Parser parser(words, environment);
     Matches matches;
-    const parsing::Frame frame{&root, nullptr, bin_name};
-    if (auto error = parser.parse_command(root, frame, matches)) return std::move(*error);
+    const parsing::Frame frame{&root, nullptr, bin_name, &matches};
+    if (auto error = parser.parse_command(frame)) return std::move(*error);
+    if (parser.any_global()) parsing::share_globals(parsing::Level{&root, &matches, nullptr});
     return matches;
 }
 

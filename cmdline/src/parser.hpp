@@ -1,15 +1,19 @@
 #pragma once
 // The parser's own pieces, shared by its files: parser.cpp walks the words of each command,
-// parser_options.cpp reads options and the help subcommand, parser_messages.cpp words the
-// failures.
+// parser_options.cpp reads options and the help subcommand, parser_checks.cpp makes the
+// checks after reading and fills in the environment and defaults, parser_messages.cpp words
+// the failures.
 
 #include <cmdline/arg.hpp>
 #include <cmdline/command.hpp>
+#include <cmdline/environment.hpp>
 #include <cmdline/error.hpp>
 #include <cmdline/matches.hpp>
 #include <cmdline/parse.hpp>
 
 #include "matches_writer.hpp"
+#include "values.hpp"
+#include "word_reading.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -20,14 +24,6 @@
 
 namespace cmdline::parsing {
 
-// The chain of commands from the root to the one being parsed, kept on the stack so that
-// a parse allocates nothing for it; names are only collected when a message needs them.
-struct Frame {
-    const Command* command;
-    const Frame* parent;
-    std::string_view bin_name;
-};
-
 // The name `parse` gives the program for this argument vector (usage lines, messages).
 std::string program_name(const Command& root, std::span<const std::string_view> argv);
 
@@ -35,8 +31,6 @@ std::string program_name(const Command& root, std::span<const std::string_view> 
 std::vector<std::string_view> path_of(const Frame& frame);
 // The same with the root command's own name first, as declaration faults name a command.
 std::vector<std::string_view> command_path(const Frame& frame);
-
-inline bool looks_like_option(std::string_view word) noexcept { return word.size() > 1 && word.front() == '-'; }
 
 // How an argument is named in messages: --timeout <TIMEOUT>, --deferred, <ID>, [MESSAGE]...
 std::string describe(const Arg& arg);
@@ -46,32 +40,62 @@ std::string in_quotes(std::string_view word);
 // Adds a tip naming the listed subcommand of `command` most like `word` (the built-in "help"
 // among them), if one is.
 void suggest_subcommand(Error& error, const Command& command, std::string_view word);
+// "[possible values: low, normal, high]"
+std::string possible_values_tag(const Arg& arg);
 
 class Parser {
 public:
-    explicit Parser(std::span<const std::string_view> words) : words_(words) {}
+    Parser(std::span<const std::string_view> words, const Environment& environment)
+        : words_(words), environment_(environment) {}
 
-    std::optional<Error> parse_command(const Command& command, const Frame& frame, Matches& matches);
+    // Reads the words of frame.command into *frame.matches.
+    std::optional<Error> parse_command(const Frame& frame);
+    // Whether a command read to its end declares a global argument, whose values are then
+    // shared below.
+    [[nodiscard]] bool any_global() const noexcept { return any_global_; }
 
 private:
-    std::optional<Error> long_option(const Frame& frame, Matches& matches);
-    std::optional<Error> short_options(const Frame& frame, Matches& matches);
-    std::optional<Error> positional(const Frame& frame, const Arg* arg, Matches& matches);
-    std::optional<Error> option_value(const Frame& frame, const Arg& arg, std::optional<std::string_view> attached,
-                                      Matches& matches);
-    std::optional<Error> record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches);
-    std::optional<Error> finish(const Frame& frame, Matches& matches);
+    std::optional<Error> long_option(const Frame& frame);
+    std::optional<Error> short_options(const Frame& frame);
+    std::optional<Error> positional(const Frame& frame, const Arg* arg);
+    std::optional<Error> option_value(const Frame& frame, const Named& named, std::string_view spelled,
+                                      std::optional<std::string_view> attached);
+    std::optional<Error> flag(const Frame& frame, const Named& named, std::string_view spelled,
+                              std::optional<std::string_view> attached);
+    // Records the value(s) of `word` for `arg`, split at its delimiter; `variable` names the
+    // environment variable the word comes from, if it does.
+    std::optional<Error> record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches,
+                                std::string_view variable = {});
+    std::optional<Error> finish(const Frame& frame);
+    std::optional<Error> check_relations(const Frame& frame) const;
+    std::optional<Error> fill_in(const Frame& frame);
     Error help_subcommand(const Frame& frame);
 
     // An error with the usage of the command concerned; help and version displays.
     Error failure(const Frame& frame, ErrorKind kind, std::string message) const;
+    Error invalid_value(const Frame& frame, const Arg& arg, std::string_view word, const ValueProblem& problem,
+                        std::string_view variable) const;
     Error display(const Frame& frame, ErrorKind kind) const;
     Error display_version(const Frame& frame) const;
-    Error unknown_option(const Frame& frame, std::string_view word, std::string_view name,
-                         const Matches& matches) const;
+    Error unknown_option(const Frame& frame, std::string_view word, std::string_view name) const;
 
     std::span<const std::string_view> words_;
+    const Environment& environment_;
     std::size_t next_ = 0;
+    bool any_global_ = false;
 };
+
+// A command whose words are read, and its Matches, for the sharing of global values.
+struct Level {
+    const Command* command;
+    Matches* matches;
+    const Level* parent;
+};
+void share_globals(const Level& level);
+
+// The help of the frame's command, and its usage, with the global options of the commands
+// above it.
+std::string help_of(const Frame& frame, std::span<const std::string_view> path, const TextFormat& format);
+std::string usage_of(const Frame& frame, std::span<const std::string_view> path);
 
 }  // namespace cmdline::parsing

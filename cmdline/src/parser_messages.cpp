@@ -1,6 +1,7 @@
 // The wording of the parser's failures and the naming of arguments in them.
 
 #include "display.hpp"
+#include "help_text.hpp"
 #include "parser.hpp"
 #include "suggest.hpp"
 
@@ -27,10 +28,7 @@ std::vector<std::string_view> path_of(const Frame& frame) {
 std::string describe(const Arg& arg) {
     std::string out;
     if (arg.is_positional()) {
-        out += arg.is_required() ? '<' : '[';
-        out += arg.get_value_name();
-        out += arg.is_required() ? '>' : ']';
-        if (arg.is_trailing()) out += "...";
+        append_positional(out, arg);
         return out;
     }
     if (!arg.get_long_name().empty()) {
@@ -40,11 +38,7 @@ std::string describe(const Arg& arg) {
         out += '-';
         out += arg.get_short_name();
     }
-    if (!arg.is_flag()) {
-        out += " <";
-        out += arg.get_value_name();
-        out += '>';
-    }
+    append_option_value(out, arg);
     return out;
 }
 
@@ -69,16 +63,44 @@ void suggest_subcommand(Error& error, const Command& command, std::string_view w
         error.with_tip("a similar subcommand exists: " + in_quotes(similar), display_word(similar));
 }
 
+std::string possible_values_tag(const Arg& arg) {
+    std::string out = "[possible values: ";
+    bool first = true;
+    for (const PossibleValue& value : arg.get_possible_values()) {
+        out += first ? "" : ", ";
+        out += value.name;
+        first = false;
+    }
+    return out + "]";
+}
+
+std::string help_of(const Frame& frame, std::span<const std::string_view> path, const TextFormat& format) {
+    std::vector<const Arg*> inherited;
+    for (const Frame* f = frame.parent; f != nullptr; f = f->parent) {
+        const auto args = f->command->args();
+        for (auto arg = args.rbegin(); arg != args.rend(); ++arg)
+            if (arg->is_global()) inherited.insert(inherited.begin(), &*arg);
+    }
+    return render_help(*frame.command, path, format, inherited);
+}
+
+std::string usage_of(const Frame& frame, std::span<const std::string_view> path) {
+    bool inherited = false;
+    for (const Frame* f = frame.parent; f != nullptr && !inherited; f = f->parent)
+        for (const Arg& arg : f->command->args()) inherited = inherited || arg.is_global();
+    return render_usage(*frame.command, path, inherited);
+}
+
 Error Parser::failure(const Frame& frame, ErrorKind kind, std::string message) const {
     Error error(kind, std::move(message));
     const std::vector<std::string_view> path = path_of(frame);
-    error.with_usage(render_usage(*frame.command, path));
+    error.with_usage(usage_of(frame, path));
     return error;
 }
 
 Error Parser::display(const Frame& frame, ErrorKind kind) const {
     const std::vector<std::string_view> path = path_of(frame);
-    return std::move(Error(kind, render_help(*frame.command, path)).with_help_path(path));
+    return std::move(Error(kind, help_of(frame, path, TextFormat{})).with_help_path(path));
 }
 
 Error Parser::display_version(const Frame& frame) const {

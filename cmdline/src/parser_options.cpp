@@ -1,4 +1,5 @@
-// Options (long, short, bundled, with attached or separate values) and the help subcommand.
+// Options (long, short, bundled, with attached or separate values; flags that count or come
+// in a negatable pair) and the help subcommand.
 
 #include "display.hpp"
 #include "parser.hpp"
@@ -7,6 +8,7 @@
 
 #include <cmdline/unicode/utf8.hpp>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,6 +28,20 @@ bool positional_free(const Command& command, const Matches& matches) {
 
 // After "help", these repeat the request rather than name a command.
 bool asks_for_help(std::string_view word) { return word == "help" || word == "-h" || word == "--help"; }
+
+// The largest count a counter of this type holds.
+std::uint64_t count_limit(ValueType type) noexcept {
+    switch (type) {
+        case ValueType::U8: return std::numeric_limits<std::uint8_t>::max();
+        case ValueType::U16: return std::numeric_limits<std::uint16_t>::max();
+        case ValueType::U32: return std::numeric_limits<std::uint32_t>::max();
+        case ValueType::I8: return static_cast<std::uint64_t>(std::numeric_limits<std::int8_t>::max());
+        case ValueType::I16: return static_cast<std::uint64_t>(std::numeric_limits<std::int16_t>::max());
+        case ValueType::I32: return static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+        case ValueType::I64: return static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        default: return std::numeric_limits<std::uint64_t>::max();
+    }
+}
 
 // Whether the word (which looks like an option) names an option of the command, its own or
 // a built-in one, by its long name or by its first short letter.
@@ -62,35 +78,30 @@ bool meant_as_value(const Command& command, const Arg& arg, std::string_view wor
 
 }  // namespace
 
-Error Parser::unknown_option(const Frame& frame, std::string_view word, std::string_view name,
-                             const Matches& matches) const {
+Error Parser::unknown_option(const Frame& frame, std::string_view word, std::string_view name) const {
     Error error = failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
     error.with_offending(display_word(word));
     std::vector<std::string_view> longs;
-    for (const Arg& arg : frame.command->args())
-        if (!arg.get_long_name().empty()) longs.push_back(arg.get_long_name());
+    for (const Frame* f = &frame; f != nullptr; f = f->parent)
+        for (const Arg& arg : f->command->args())
+            if (!arg.get_long_name().empty() && (f == &frame || arg.is_global())) longs.push_back(arg.get_long_name());
     longs.push_back("help");
     if (!frame.command->get_version().empty()) longs.push_back("version");
     const std::string_view similar = name.empty() ? std::string_view{} : best_suggestion(name, longs);
     if (!similar.empty())
         error.with_tip("a similar argument exists: '--" + std::string(similar) + "'", "--" + std::string(similar));
-    else if (positional_free(*frame.command, matches))
+    else if (positional_free(*frame.command, *frame.matches))
         error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'",
                        "-- " + display_word(word));
     return error;
 }
 
-std::optional<Error> Parser::long_option(const Frame& frame, Matches& matches) {
+std::optional<Error> Parser::long_option(const Frame& frame) {
     const Command& command = *frame.command;
     const std::string_view word = words_[next_];
-    std::string_view name = word.substr(2);
-    std::optional<std::string_view> attached;
-    if (const std::size_t eq = name.find('='); eq != std::string_view::npos) {
-        attached = name.substr(eq + 1);
-        name = name.substr(0, eq);
-    }
-    const Arg* arg = name.empty() ? nullptr : command.find_long(name);
-    if (arg == nullptr) {
+    const auto [name, attached] = split_long(word);
+    const Named named = find_long(frame, name);
+    if (named.arg == nullptr) {
         const bool builtin = name == "help" || (name == "version" && !command.get_version().empty());
         if (builtin && attached)
             return failure(frame, ErrorKind::UnexpectedValue,
@@ -99,20 +110,22 @@ std::optional<Error> Parser::long_option(const Frame& frame, Matches& matches) {
                 .with_offending(display_word(*attached));
         if (name == "help") return display(frame, ErrorKind::DisplayHelp);
         if (builtin) return display_version(frame);
-        return unknown_option(frame, word, name, matches);
+        return unknown_option(frame, word, name);
     }
     ++next_;
-    return option_value(frame, *arg, attached, matches);
+    const std::string_view spelled = word.substr(0, 2 + name.size());
+    if (named.arg->is_flag()) return flag(frame, named, spelled, attached);
+    return option_value(frame, named, spelled, attached);
 }
 
-std::optional<Error> Parser::short_options(const Frame& frame, Matches& matches) {
+std::optional<Error> Parser::short_options(const Frame& frame) {
     const Command& command = *frame.command;
     const std::string_view word = words_[next_];
     ++next_;
     for (std::size_t j = 1; j < word.size(); ++j) {
         const char letter = word[j];
-        const Arg* arg = command.find_short(letter);
-        if (arg == nullptr) {
+        const Named named = find_short(frame, letter);
+        if (named.arg == nullptr) {
             const bool builtin = letter == 'h' || (letter == 'V' && !command.get_version().empty());
             if (builtin && word.substr(j + 1).starts_with('=')) {
                 --next_;
@@ -125,47 +138,63 @@ std::optional<Error> Parser::short_options(const Frame& frame, Matches& matches)
             if (builtin) return display_version(frame);
             const std::size_t length = unicode::decode_utf8(word, j).length;
             --next_;
-            return unknown_option(frame, "-" + std::string(word.substr(j, length)), {}, matches);
+            return unknown_option(frame, "-" + std::string(word.substr(j, length)), {});
         }
         std::string_view rest = word.substr(j + 1);
-        if (arg->is_flag()) {
+        if (named.arg->is_flag()) {
             if (rest.starts_with('=')) {
                 --next_;
-                return failure(frame, ErrorKind::UnexpectedValue,
-                               "unexpected value " + in_quotes(rest.substr(1)) + " for "
-                                   + in_quotes(describe(*arg)) + " found; no more were expected")
-                    .with_offending(display_word(rest.substr(1)));
+                return flag(frame, named, {}, rest.substr(1));
             }
-            if (auto error = option_value(frame, *arg, std::nullopt, matches)) return error;
+            if (auto error = flag(frame, named, {}, std::nullopt)) return error;
             continue;
         }
         if (rest.starts_with('='))
             rest.remove_prefix(1);
         else if (rest.empty())
-            return option_value(frame, *arg, std::nullopt, matches);
-        return option_value(frame, *arg, rest, matches);
+            return option_value(frame, named, {}, std::nullopt);
+        return option_value(frame, named, {}, rest);
     }
     return std::nullopt;
 }
 
-std::optional<Error> Parser::option_value(const Frame& frame, const Arg& arg,
-                                          std::optional<std::string_view> attached, Matches& matches) {
+std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::string_view spelled,
+                                  std::optional<std::string_view> attached) {
+    const Arg& arg = *named.arg;
+    Matches& matches = *named.owner->matches;
+    if (attached) {
+        const std::string name = named.negated ? std::string(spelled) : describe(arg);
+        return failure(frame, ErrorKind::UnexpectedValue,
+                       "unexpected value " + in_quotes(*attached) + " for " + in_quotes(name)
+                           + " found; no more were expected")
+            .with_offending(display_word(*attached));
+    }
+    if (arg.get_action() == ArgAction::Count) {
+        MatchesWriter::add_one(matches, arg.id(), arg.get_value_type(), count_limit(arg.get_value_type()));
+        return std::nullopt;
+    }
+    if (arg.is_negatable()) {  // the last of the pair wins
+        MatchesWriter::replace(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, named.negated ? 0U : 1U});
+        return std::nullopt;
+    }
     if (matches.contains(arg.id()))
         return failure(frame, ErrorKind::ArgumentConflict,
                        "the argument " + in_quotes(describe(arg)) + " cannot be used multiple times");
-    if (arg.is_flag()) {
-        if (attached)
-            return failure(frame, ErrorKind::UnexpectedValue,
-                           "unexpected value " + in_quotes(*attached) + " for " + in_quotes(describe(arg))
-                               + " found; no more were expected")
-                .with_offending(display_word(*attached));
-        MatchesWriter::record(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, 1});
-        return std::nullopt;
-    }
+    MatchesWriter::record(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, 1});
+    return std::nullopt;
+}
+
+std::optional<Error> Parser::option_value(const Frame& frame, const Named& named, std::string_view /*spelled*/,
+                                          std::optional<std::string_view> attached) {
+    const Arg& arg = *named.arg;
+    Matches& matches = *named.owner->matches;
+    if (arg.get_action() != ArgAction::Append && matches.contains(arg.id()))
+        return failure(frame, ErrorKind::ArgumentConflict,
+                       "the argument " + in_quotes(describe(arg)) + " cannot be used multiple times");
     std::string_view value;
     if (attached) {
         value = *attached;
-    } else if (next_ < words_.size() && !looks_like_option(words_[next_])) {
+    } else if (next_ < words_.size() && is_option_value(frame, arg, words_[next_])) {
         value = words_[next_++];
     } else {
         Error error = failure(frame, ErrorKind::NoValue,
@@ -187,26 +216,27 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Arg& arg,
 
 Error Parser::help_subcommand(const Frame& frame) {
     ++next_;  // "help"
-    const Command* target = frame.command;
-    std::vector<std::string_view> path = path_of(frame);
     // Every word names a subcommand of the command named before it, except the words that ask
     // for help again ("help help", "help live -h start"); any other word is refused, so that
-    // none is ignored.
+    // none is ignored. The frames of the commands named are chained as the parse would chain them.
+    std::vector<Frame> named;
+    named.reserve(words_.size() - next_ + 1);
+    named.push_back(frame);
     for (; next_ < words_.size(); ++next_) {
         const std::string_view word = words_[next_];
-        const Command* child = target->find_subcommand(word);
+        const Command* child = named.back().command->find_subcommand(word);
         if (child == nullptr && asks_for_help(word)) continue;
         if (child == nullptr) {
+            const std::vector<std::string_view> path = path_of(named.back());
             Error error(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
             error.with_offending(display_word(word));
-            error.with_usage(render_usage(*target, path));
-            suggest_subcommand(error, *target, word);
+            error.with_usage(usage_of(named.back(), path));
+            suggest_subcommand(error, *named.back().command, word);
             return error;
         }
-        target = child;
-        path.push_back(child->name());
+        named.push_back(Frame{child, &named.back(), {}, nullptr});
     }
-    return std::move(Error(ErrorKind::DisplayHelp, render_help(*target, path)).with_help_path(path));
+    return display(named.back(), ErrorKind::DisplayHelp);
 }
 
 }  // namespace cmdline::parsing

@@ -3,6 +3,8 @@
 #include <cmdline/parse.hpp>
 #include <cmdline/terminal.hpp>
 
+#include "help_text.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -50,7 +52,7 @@ std::string render_for_stream(const Error& error, const Command& root, const Tex
         command = command->find_subcommand(names[i]);
     if (command == nullptr) return error.render(format);  // not the tree it was parsed against
     const std::vector<std::string_view> path(names.begin(), names.end());
-    return render_help(*command, path, format);
+    return render_help(*command, path, format, inherited_globals(root, path));
 }
 
 }  // namespace cmdline

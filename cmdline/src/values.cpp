@@ -1,13 +1,33 @@
 #include "values.hpp"
 
 #include <cmdline/unicode/utf8.hpp>
+#include <cmdline/value_parser.hpp>
 
+#include <bit>
+#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
 
 namespace cmdline {
 
 namespace {
+
+enum class Digits : std::uint8_t { Fit, NotDigit, TooLarge };
+
+// The decimal digits of `word` as a number no larger than `limit`.
+Digits read_digits(std::string_view word, std::uint64_t limit, std::uint64_t& value) noexcept {
+    value = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return Digits::NotDigit;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (limit - digit) / 10) return Digits::TooLarge;
+        value = value * 10 + digit;
+    }
+    return Digits::Fit;
+}
 
 std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t max, ValueProblem& problem) {
     if (word == "+") {
@@ -20,21 +40,158 @@ std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t
         return std::nullopt;
     }
     std::uint64_t value = 0;
-    for (char c : word) {
-        if (c < '0' || c > '9') {
+    switch (read_digits(word, max, value)) {
+        case Digits::Fit: return value;
+        case Digits::NotDigit:
             problem.reason = "expected an unsigned integer: decimal digits, optionally after one '+'";
             return std::nullopt;
-        }
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (max - digit) / 10) {
-            problem.reason = max == std::numeric_limits<std::uint32_t>::max()
-                                 ? "number too large: the largest allowed is 4294967295"
-                                 : "number too large: the largest allowed is 18446744073709551615";
+        case Digits::TooLarge:
+            problem.reason = "number too large: the largest allowed is " + std::to_string(max);
             return std::nullopt;
-        }
-        value = value * 10 + digit;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> parse_signed(std::string_view word, std::int64_t min, std::int64_t max,
+                                         ValueProblem& problem) {
+    const bool negative = !word.empty() && word.front() == '-';
+    if (!word.empty() && (word.front() == '+' || negative)) word.remove_prefix(1);
+    if (word.empty()) {
+        problem.reason = "expected a signed integer, found no digits";
+        return std::nullopt;
+    }
+    // The magnitude, within what the sign allows: |min| is max + 1.
+    const std::uint64_t limit = negative ? static_cast<std::uint64_t>(max) + 1 : static_cast<std::uint64_t>(max);
+    std::uint64_t magnitude = 0;
+    switch (read_digits(word, limit, magnitude)) {
+        case Digits::Fit: break;
+        case Digits::NotDigit:
+            problem.reason = "expected a signed integer: decimal digits, optionally after one '+' or '-'";
+            return std::nullopt;
+        case Digits::TooLarge:
+            problem.reason = negative ? "number too small: the smallest allowed is " + std::to_string(min)
+                                      : "number too large: the largest allowed is " + std::to_string(max);
+            return std::nullopt;
+    }
+    if (!negative) return static_cast<std::int64_t>(magnitude);
+    return magnitude == 0 ? 0 : -static_cast<std::int64_t>(magnitude - 1) - 1;
+}
+
+// An optional sign, digits with an optional fraction ("5", "5.", ".5"), an optional exponent.
+bool is_decimal_number(std::string_view word) noexcept {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < word.size() && word[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        ++i;
+        if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == word.size();
+}
+
+std::optional<double> parse_double(std::string_view word, ValueProblem& problem) {
+    if (!is_decimal_number(word)) {
+        problem.reason = "expected a decimal number: an optional sign, digits with an optional fraction, "
+                         "an optional exponent";
+        return std::nullopt;
+    }
+    // from_chars takes no '+'; the grammar is checked above, so what is left is its format.
+    std::string_view digits = word.front() == '+' ? word.substr(1) : word;
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || end != digits.data() + digits.size()) {
+        problem.reason = "number out of the range of a double";
+        return std::nullopt;
     }
     return value;
+}
+
+MatchValueRecord signed_record(std::string_view word, std::int64_t value) {
+    return {word, static_cast<std::uint64_t>(value)};
+}
+
+template <class T> std::optional<MatchValueRecord> signed_value(std::string_view word, ValueProblem& problem) {
+    const auto value =
+        parse_signed(word, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), problem);
+    if (!value) return std::nullopt;
+    return signed_record(word, *value);
+}
+
+template <class T> std::optional<MatchValueRecord> unsigned_value(std::string_view word, ValueProblem& problem) {
+    const auto value = parse_unsigned(word, std::numeric_limits<T>::max(), problem);
+    if (!value) return std::nullopt;
+    return MatchValueRecord{word, *value};
+}
+
+std::string number_text(std::uint64_t bits, RangeKind kind) {
+    char buffer[32];
+    std::to_chars_result out{};
+    switch (kind) {
+        case RangeKind::Signed: out = std::to_chars(buffer, buffer + sizeof buffer, std::bit_cast<std::int64_t>(bits)); break;
+        case RangeKind::Unsigned: out = std::to_chars(buffer, buffer + sizeof buffer, bits); break;
+        case RangeKind::Floating: out = std::to_chars(buffer, buffer + sizeof buffer, std::bit_cast<double>(bits)); break;
+        case RangeKind::None: return {};
+    }
+    return std::string(buffer, out.ptr);
+}
+
+// -1 below, 0 within, 1 above the bound, comparing a value of `type` with a bound of `kind`.
+int compare(ValueType type, std::uint64_t value, RangeKind kind, std::uint64_t bound) noexcept {
+    const auto order = [](auto a, auto b) { return std::cmp_less(a, b) ? -1 : std::cmp_less(b, a) ? 1 : 0; };
+    const auto order_double = [](double a, double b) { return a < b ? -1 : b < a ? 1 : 0; };
+    const bool value_signed = is_signed_number(type) && type != ValueType::F64;
+    if (type == ValueType::F64 || kind == RangeKind::Floating) {
+        const double v = type == ValueType::F64 ? std::bit_cast<double>(value)
+                         : value_signed         ? static_cast<double>(std::bit_cast<std::int64_t>(value))
+                                                : static_cast<double>(value);
+        const double b = kind == RangeKind::Floating ? std::bit_cast<double>(bound)
+                         : kind == RangeKind::Signed ? static_cast<double>(std::bit_cast<std::int64_t>(bound))
+                                                     : static_cast<double>(bound);
+        return order_double(v, b);
+    }
+    const auto v_signed = std::bit_cast<std::int64_t>(value);
+    const auto b_signed = std::bit_cast<std::int64_t>(bound);
+    if (value_signed) return kind == RangeKind::Signed ? order(v_signed, b_signed) : order(v_signed, bound);
+    return kind == RangeKind::Signed ? order(value, b_signed) : order(value, bound);
+}
+
+// The program's parser's value, of the argument's type. Another type is the program's fault.
+MatchValueRecord parsed_record(const Arg& arg, std::string_view word, const Parsed& parsed, Matches& matches) {
+    const ValueType type = arg.get_value_type();
+    if (parsed.type() != type)
+        throw std::logic_error("the value parser of '" + std::string(arg.id()) + "' gave a "
+                               + std::string(to_string(parsed.type().value_or(type))) + " for an argument of type "
+                               + std::string(to_string(type)));
+    switch (type) {
+        case ValueType::Text: return {MatchesWriter::own(matches, *parsed.value<std::string>()), 0};
+        case ValueType::Path: {
+            const std::filesystem::path& path = *parsed.value<std::filesystem::path>();
+            const auto bytes = path.u8string();
+            return {MatchesWriter::own(matches, std::string(bytes.begin(), bytes.end())), 0};
+        }
+        case ValueType::Bool: return {word, *parsed.value<bool>() ? 1U : 0U};
+        case ValueType::U64: return {word, *parsed.value<std::uint64_t>()};
+        case ValueType::U32: return {word, *parsed.value<std::uint32_t>()};
+        case ValueType::U16: return {word, *parsed.value<std::uint16_t>()};
+        case ValueType::U8: return {word, *parsed.value<std::uint8_t>()};
+        case ValueType::I64: return signed_record(word, *parsed.value<std::int64_t>());
+        case ValueType::I32: return signed_record(word, *parsed.value<std::int32_t>());
+        case ValueType::I16: return signed_record(word, *parsed.value<std::int16_t>());
+        case ValueType::I8: return signed_record(word, *parsed.value<std::int8_t>());
+        case ValueType::F64: return {word, std::bit_cast<std::uint64_t>(*parsed.value<double>())};
+    }
+    return {word, 0};
 }
 
 }  // namespace
@@ -59,17 +216,64 @@ std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view w
             if (word == "false") return MatchValueRecord{word, 0};
             problem.reason = "expected 'true' or 'false'";
             return std::nullopt;
-        case ValueType::U64:
-            if (auto n = parse_unsigned(word, std::numeric_limits<std::uint64_t>::max(), problem))
-                return MatchValueRecord{word, *n};
-            return std::nullopt;
-        case ValueType::U32:
-            if (auto n = parse_unsigned(word, std::numeric_limits<std::uint32_t>::max(), problem))
-                return MatchValueRecord{word, *n};
+        case ValueType::U64: return unsigned_value<std::uint64_t>(word, problem);
+        case ValueType::U32: return unsigned_value<std::uint32_t>(word, problem);
+        case ValueType::U16: return unsigned_value<std::uint16_t>(word, problem);
+        case ValueType::U8: return unsigned_value<std::uint8_t>(word, problem);
+        case ValueType::I64: return signed_value<std::int64_t>(word, problem);
+        case ValueType::I32: return signed_value<std::int32_t>(word, problem);
+        case ValueType::I16: return signed_value<std::int16_t>(word, problem);
+        case ValueType::I8: return signed_value<std::int8_t>(word, problem);
+        case ValueType::F64:
+            if (const auto value = parse_double(word, problem))
+                return MatchValueRecord{word, std::bit_cast<std::uint64_t>(*value)};
             return std::nullopt;
     }
     problem.reason = "unknown value type";
     return std::nullopt;
+}
+
+std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word, Matches& matches,
+                                           ValueProblem& problem) {
+    const auto possible = arg.get_possible_values();
+    if (!possible.empty()) {
+        bool found = false;
+        for (const PossibleValue& value : possible) found = found || value.name.view() == word;
+        if (!found) {
+            problem.not_possible = true;
+            problem.reason = "not a possible value";
+            return std::nullopt;
+        }
+    }
+    std::optional<MatchValueRecord> value;
+    if (const ValueParser parser = arg.get_value_parser()) {
+        const Parsed parsed = parser(word);
+        if (!parsed.accepted()) {
+            problem.reason = std::string(parsed.message());
+            return std::nullopt;
+        }
+        value = parsed_record(arg, word, parsed, matches);
+    } else {
+        value = convert_value(arg.get_value_type(), word, problem);
+    }
+    const ValueRange& range = arg.get_range();
+    if (value && range.kind != RangeKind::None) {
+        const ValueType type = arg.get_value_type();
+        if (compare(type, value->number, range.kind, range.min_bits) < 0
+            || compare(type, value->number, range.kind, range.max_bits) > 0) {
+            problem.reason = std::string(word) + " is not in " + describe_range(range);
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+std::string describe_range(const ValueRange& range) {
+    return number_text(range.min_bits, range.kind) + "..=" + number_text(range.max_bits, range.kind);
+}
+
+bool is_negative_number(std::string_view word) noexcept {
+    return word.size() > 1 && word.front() == '-' && is_decimal_number(word);
 }
 
 }  // namespace cmdline

@@ -14,23 +14,6 @@
 namespace cmdline_test {
 namespace {
 
-// "words: a b" or "files: <prefix>|<value>"; the line's last word (empty after a trailing
-// blank) is the one under the cursor.
-std::string completed(const Command& root, std::string_view line) {
-    std::vector<std::string_view> words;
-    for (std::size_t start = 0;;) {
-        const std::size_t blank = line.find(' ', start);
-        words.push_back(line.substr(start, blank - start));
-        if (blank == std::string_view::npos) break;
-        start = blank + 1;
-    }
-    const cmdline::Completion completion = cmdline::complete(root, words, words.size() - 1);
-    if (completion.files) return "files: " + completion.prefix + "|" + completion.value;
-    std::string out = "words:";
-    for (const cmdline::Candidate& candidate : completion.candidates) out += " " + candidate.word;
-    return out;
-}
-
 TEST(CmdlineComplete, Candidates) {
     struct Row {
         std::string_view line;

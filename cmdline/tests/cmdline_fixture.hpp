@@ -2,13 +2,16 @@
 // A small command tree of the engine's own, and helpers that turn one parse into one line
 // of text, so that a table row can state its whole expected outcome.
 
+#include <cmdline/complete.hpp>
 #include <cmdline/parse.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -18,6 +21,9 @@ namespace cmdline_test {
 using cmdline::Arg;
 using cmdline::Command;
 using cmdline::ValueType;
+
+// Possible values with and without help.
+inline constexpr cmdline::PossibleValue levels[] = {{"low", "Whenever"}, {"normal", ""}, {"high", "First"}};
 
 // tool [-q] <send|exec|secret|queue>
 //   send   <TARGET> [FROM=me] -t/--timeout <MS>=500 (u64) -n/--name <NAME> --out <FILE> (path)
@@ -78,35 +84,55 @@ inline Command tool_tree() {
     return root;
 }
 
+// A value as take_all shows it.
+template <class T> std::string shown_value(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return value;
+    else if constexpr (std::is_same_v<T, bool>)
+        return value ? "true" : "false";
+    else if constexpr (std::is_same_v<T, std::filesystem::path>)
+        return value.string();
+    else if constexpr (std::is_same_v<T, double>) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    } else
+        return std::to_string(value);
+}
+
+// The values of `id` taken out as T: one, or "[a,b]" for an argument that keeps several.
+template <class T> std::optional<std::string> shown_as(cmdline::Matches& matches, const Arg& arg) {
+    if (!arg.takes_many()) {
+        const std::optional<T> value = matches.remove_one<T>(arg.id());
+        return value ? std::optional(shown_value(*value)) : std::nullopt;
+    }
+    const std::optional<std::vector<T>> values = matches.remove_many<T>(arg.id());
+    if (!values) return std::nullopt;
+    std::string out = "[";
+    for (std::size_t i = 0; i < values->size(); ++i) out += (i == 0 ? "" : ",") + shown_value((*values)[i]);
+    return out + "]";
+}
+
 // Takes out every declared argument of `command` with the take-out of its declared type, then
 // the chosen subcommand: "quiet=false send: target=bob from=me timeout=500 dry-run=false".
-// Absent arguments are left out; trailing lists read "cmd=[a,b]".
+// Absent arguments are left out; arguments that keep several values read "cmd=[a,b]".
 inline std::string take_all(const Command& command, cmdline::Matches& matches) {
     std::string out;
     for (const Arg& arg : command.args()) {
         std::optional<std::string> shown;
-        if (arg.is_trailing()) {
-            if (auto values = matches.remove_many(arg.id())) {
-                shown = "[";
-                for (std::size_t i = 0; i < values->size(); ++i) *shown += (i == 0 ? "" : ",") + (*values)[i];
-                *shown += ']';
-            }
-        } else {
-            switch (arg.get_value_type()) {
-                case ValueType::Text: shown = matches.remove_one<std::string>(arg.id()); break;
-                case ValueType::Bool:
-                    if (auto v = matches.remove_one<bool>(arg.id())) shown = *v ? "true" : "false";
-                    break;
-                case ValueType::U64:
-                    if (auto v = matches.remove_one<std::uint64_t>(arg.id())) shown = std::to_string(*v);
-                    break;
-                case ValueType::U32:
-                    if (auto v = matches.remove_one<std::uint32_t>(arg.id())) shown = std::to_string(*v);
-                    break;
-                case ValueType::Path:
-                    if (auto v = matches.remove_one<std::filesystem::path>(arg.id())) shown = v->string();
-                    break;
-            }
+        switch (arg.get_value_type()) {
+            case ValueType::Text: shown = shown_as<std::string>(matches, arg); break;
+            case ValueType::Bool: shown = shown_as<bool>(matches, arg); break;
+            case ValueType::U64: shown = shown_as<std::uint64_t>(matches, arg); break;
+            case ValueType::U32: shown = shown_as<std::uint32_t>(matches, arg); break;
+            case ValueType::U16: shown = shown_as<std::uint16_t>(matches, arg); break;
+            case ValueType::U8: shown = shown_as<std::uint8_t>(matches, arg); break;
+            case ValueType::I64: shown = shown_as<std::int64_t>(matches, arg); break;
+            case ValueType::I32: shown = shown_as<std::int32_t>(matches, arg); break;
+            case ValueType::I16: shown = shown_as<std::int16_t>(matches, arg); break;
+            case ValueType::I8: shown = shown_as<std::int8_t>(matches, arg); break;
+            case ValueType::F64: shown = shown_as<double>(matches, arg); break;
+            case ValueType::Path: shown = shown_as<std::filesystem::path>(matches, arg); break;
         }
         if (shown) out += " " + std::string(arg.id()) + "=" + *shown;
     }
@@ -126,8 +152,9 @@ inline std::vector<std::string_view> with_program(const std::vector<std::string_
 
 // One line per parse: the values taken out, or "<kind>: <message>" followed by " | tip: <tip>"
 // for each tip.
-inline std::string outcome(const Command& root, const std::vector<std::string_view>& argv) {
-    auto result = cmdline::parse(root, argv);
+inline std::string outcome(const Command& root, const std::vector<std::string_view>& argv,
+                           const cmdline::Environment& environment = cmdline::process_environment()) {
+    auto result = cmdline::parse(root, argv, environment);
     if (auto* matches = std::get_if<cmdline::Matches>(&result)) {
         std::string values = take_all(root, *matches);
         return values.empty() ? values : values.substr(1);
@@ -147,6 +174,23 @@ inline std::string joined(const std::vector<std::string_view>& words) {
         out += word;
         out += ']';
     }
+    return out;
+}
+
+// "words: a b" or "files: <prefix>|<value>"; the line's last word (empty after a trailing
+// blank) is the one under the cursor.
+inline std::string completed(const Command& root, std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0;;) {
+        const std::size_t blank = line.find(' ', start);
+        words.push_back(line.substr(start, blank - start));
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
+    const cmdline::Completion completion = cmdline::complete(root, words, words.size() - 1);
+    if (completion.files) return "files: " + completion.prefix + "|" + completion.value;
+    std::string out = "words:";
+    for (const cmdline::Candidate& candidate : completion.candidates) out += " " + candidate.word;
     return out;
 }
 

@@ -1,10 +1,10 @@
-// Our headers and ICU's share the unicode/ directory name; ours end in .hpp, ICU's in .h.
-#include <unicode/uchar.h>
+// The engine's Unicode tables against ICU, where ICU's edition agrees, and UTF-8.
 #include <cmdline/unicode/properties.hpp>
 #include <cmdline/unicode/utf16.hpp>
 #include <cmdline/unicode/utf8.hpp>
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cstddef>

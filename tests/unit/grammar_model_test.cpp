@@ -1,6 +1,6 @@
 // The command tree that the declarations give: the settings of the root and of "live", hidden
 // commands, aliases and the one short option, the groups the naming scheme derives, the set of
-// top-level names, and what the compiler refuses to declare.
+// top-level names.
 
 #include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
@@ -201,43 +201,5 @@ TEST(GrammarModel, VariantNamesAreTheCommandNamesInUpperCamelCase) {
     EXPECT_EQ(kiv::variant_name<kiv::Commands::PsycheWrapper>(), "PsycheWrapper");
     EXPECT_EQ(kiv::variant_name<kiv::LiveCommands::ListPsyches>(), "ListPsyches");
 }
-
-// A row that does not fit its field is refused by the compiler.
-struct Fields {
-    std::string text;
-    bool on = false;
-    std::uint64_t number = 0;
-    std::optional<std::string> maybe;
-    std::vector<std::string> words;
-};
-
-template <auto member>
-concept FlagFits = requires {
-    kiv::flag("x", member);
-};
-template <auto member>
-concept TrailingFits = requires {
-    kiv::trailing("x", member);
-};
-template <auto member>
-concept RequiredFits = requires {
-    kiv::positional("x", member).required();
-};
-template <auto member>
-concept PositionalFits = requires {
-    kiv::positional("x", member);
-};
-template <auto member, class Default>
-concept DefaultFits = requires(Default value) {
-    kiv::option("x", member).default_value(value);
-};
-
-static_assert(FlagFits<&Fields::on> && !FlagFits<&Fields::text>);
-static_assert(TrailingFits<&Fields::words> && !TrailingFits<&Fields::maybe>);
-static_assert(RequiredFits<&Fields::text> && !RequiredFits<&Fields::maybe>);
-static_assert(!PositionalFits<&Fields::on> && !PositionalFits<&Fields::words>);
-static_assert(DefaultFits<&Fields::number, std::uint64_t> && !DefaultFits<&Fields::text, std::uint64_t>);
-static_assert(DefaultFits<&Fields::text, const char*> && !DefaultFits<&Fields::number, const char*>);
-static_assert(!DefaultFits<&Fields::maybe, const char*>);
 
 }  // namespace

@@ -22,7 +22,14 @@ void walk(const cmdline::Command& command, std::vector<std::string_view>& words,
 std::string sample_value(const cmdline::Arg& arg, std::size_t n) {
     switch (arg.get_value_type()) {
         case cmdline::ValueType::U64:
-        case cmdline::ValueType::U32: return std::to_string(7 + n);
+        case cmdline::ValueType::U32:
+        case cmdline::ValueType::I64:
+        case cmdline::ValueType::I32: return std::to_string(7 + n);
+        case cmdline::ValueType::U16:
+        case cmdline::ValueType::U8:
+        case cmdline::ValueType::I16:
+        case cmdline::ValueType::I8: return std::to_string(7 + n % 100);
+        case cmdline::ValueType::F64: return std::to_string(7 + n) + ".5";
         case cmdline::ValueType::Bool: return "true";
         case cmdline::ValueType::Path: return "path" + std::to_string(n);
         case cmdline::ValueType::Text: break;

@@ -6,10 +6,17 @@
 // declaration of the command it comes from and one row per field (<kiv/declaration.hpp>). The
 // grammar, the extraction and the rendering all read that declaration.
 
-#include <kiv/model/alarm_hook_internal.hpp>
+#include <kiv/command_set.hpp>
+#include <kiv/model/alarms.hpp>
+#include <kiv/model/diagnostics.hpp>
+#include <kiv/model/hook_handlers.hpp>
+#include <kiv/model/internal_loops.hpp>
 #include <kiv/model/live.hpp>
 #include <kiv/model/messaging.hpp>
 #include <kiv/model/session.hpp>
+#include <kiv/version.hpp>
+
+#include <cmdline/static_text.hpp>
 
 #include <kiv/result.hpp>
 
@@ -32,57 +39,46 @@ namespace kiv {
 // MissingSubcommand and InvalidSubcommand with texts of its own.
 using ParseError = cmdline::Error;
 
-// The top-level commands, in declaration order: the order help lists them in.
-struct Commands
-    : std::variant<commands::Setup, commands::Poll, commands::Send, commands::Ring, commands::List,
-                   commands::Whoami, commands::Stop, commands::CleanupSession, commands::ZftSetup,
-                   commands::Reboot, commands::Signoff, commands::Stash, commands::Reply, commands::SessionResume,
-                   commands::PluginSessionStart, commands::Live, commands::NewAlarm, commands::HookSubagentStart,
-                   commands::HookSubagentStop, commands::ListWorking, commands::PsycheWrapper,
-                   commands::SpineWrapper, commands::TouchWrapper, commands::HookCheck, commands::HookIdle,
-                   commands::HookPrompt, commands::Doctor, commands::EchoCommune> {
-    using variant::variant;
-    // Copying, moving, destroying and comparing visit every alternative: they are compiled
-    // once, in the model's own source, not in every file that holds a command.
-    Commands() = default;
-    Commands(const Commands& other);
-    Commands(Commands&& other) noexcept;
-    Commands& operator=(const Commands& other);
-    Commands& operator=(Commands&& other) noexcept;
-    ~Commands();
-    friend bool operator==(const Commands& a, const Commands& b);
-
-    using Setup = commands::Setup;
-    using Poll = commands::Poll;
-    using Send = commands::Send;
-    using Ring = commands::Ring;
-    using List = commands::List;
-    using Whoami = commands::Whoami;
-    using Stop = commands::Stop;
-    using CleanupSession = commands::CleanupSession;
-    using ZftSetup = commands::ZftSetup;
-    using Reboot = commands::Reboot;
-    using Signoff = commands::Signoff;
-    using Stash = commands::Stash;
-    using Reply = commands::Reply;
-    using SessionResume = commands::SessionResume;
-    using PluginSessionStart = commands::PluginSessionStart;
-    using Live = commands::Live;
-    using NewAlarm = commands::NewAlarm;
-    using HookSubagentStart = commands::HookSubagentStart;
-    using HookSubagentStop = commands::HookSubagentStop;
-    using ListWorking = commands::ListWorking;
-    using PsycheWrapper = commands::PsycheWrapper;
-    using SpineWrapper = commands::SpineWrapper;
-    using TouchWrapper = commands::TouchWrapper;
-    using HookCheck = commands::HookCheck;
-    using HookIdle = commands::HookIdle;
-    using HookPrompt = commands::HookPrompt;
-    using Doctor = commands::Doctor;
-    using EchoCommune = commands::EchoCommune;
-
-    // From the Matches of the root: its chosen subcommand selects the variant.
-    static Result<Commands> from_matches(cmdline::Matches& matches);
+// The top-level commands, in declaration order: the order help lists them in. A new command
+// is its struct, in the struct of its kind, and one entry in this list.
+struct Commands : MessagingCommands,
+                  SessionCommands,
+                  LiveGroup,
+                  AlarmCommands,
+                  HookHandlerCommands,
+                  DiagnosticCommands,
+                  InternalLoopCommands,
+                  CommandSet<Commands,
+                             SetOf<
+                               MessagingCommands::Setup,
+                               MessagingCommands::Poll,
+                               MessagingCommands::Send,
+                               MessagingCommands::Ring,
+                               MessagingCommands::List,
+                               MessagingCommands::Whoami,
+                               MessagingCommands::Stop,
+                               SessionCommands::CleanupSession,
+                               SessionCommands::ZftSetup,
+                               SessionCommands::Reboot,
+                               SessionCommands::Signoff,
+                               SessionCommands::Stash,
+                               MessagingCommands::Reply,
+                               SessionCommands::SessionResume,
+                               SessionCommands::PluginSessionStart,
+                               LiveGroup::Live,
+                               AlarmCommands::NewAlarm,
+                               HookHandlerCommands::HookSubagentStart,
+                               HookHandlerCommands::HookSubagentStop,
+                               DiagnosticCommands::ListWorking,
+                               InternalLoopCommands::PsycheWrapper,
+                               InternalLoopCommands::SpineWrapper,
+                               InternalLoopCommands::TouchWrapper,
+                               HookHandlerCommands::HookCheck,
+                               HookHandlerCommands::HookIdle,
+                               HookHandlerCommands::HookPrompt,
+                               DiagnosticCommands::Doctor,
+                               InternalLoopCommands::EchoCommune>> {
+    using CommandSet::CommandSet;
 };
 
 // A parsed command line; `command` is empty when the line names no top-level command.
@@ -100,6 +96,13 @@ struct Cli {
     // A root Matches without a subcommand, or with one that is no top-level command, gives an
     // empty `command`.
     static Result<Cli> from_matches(cmdline::Matches& matches);
+
+    // The root of the tree.
+    static constexpr Declaration declaration{.name = "kiv",
+                                             .about = "Carrier kiv messaging for Claude Code",
+                                             .version = cmdline::static_text(version),
+                                             .variant_name = "Cli"};
+    static constexpr bool fields(auto&& each) { return table(each, subcommands<"command">(&Cli::command)); }
 
     friend bool operator==(const Cli&, const Cli&) = default;
 };

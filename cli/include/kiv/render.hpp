@@ -24,8 +24,10 @@ void render_into(std::string& out, std::uint32_t number);
 // Bytes that are not valid UTF-8 are written \xHH; a lone UTF-16 surrogate \u{d800}.
 void render_into(std::string& out, const std::filesystem::path& path);
 void render_into(std::string& out, const std::vector<std::string>& list);
-void render_into(std::string& out, const LiveCommands& command);
-void render_into(std::string& out, const Commands& command);
+// A set of commands: the chosen one, as `Send { target: "x", ... }`.
+template <class Self, class List> void render_into(std::string& out, const CommandSet<Self, List>& set) {
+    set.render_into(out);
+}
 
 template <class T> void render_into(std::string& out, const std::optional<T>& value) {
     if (!value) {

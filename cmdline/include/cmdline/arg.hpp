@@ -1,11 +1,16 @@
 #pragma once
 /// @file
-/// One declared argument: a positional value, a flag, or an option with one value.
+/// One declared argument: a positional value, a flag, or an option, with what it does when
+/// given, the values it accepts, and how it relates to the others.
 
+#include <cmdline/possible_value.hpp>
 #include <cmdline/static_text.hpp>
 
+#include <bit>
+#include <concepts>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -19,10 +24,53 @@ enum class ValueType : std::uint8_t {
     U64,   ///< an optional '+' and decimal digits that fit; taken out as `std::uint64_t`
     U32,   ///< the same within 32 bits; taken out as `std::uint32_t`
     Path,  ///< any bytes but none; taken out as `std::filesystem::path`
+    I8,    ///< an optional '+' or '-' and decimal digits that fit; taken out as `std::int8_t`
+    I16,   ///< the same within 16 bits; taken out as `std::int16_t`
+    I32,   ///< the same within 32 bits; taken out as `std::int32_t`
+    I64,   ///< the same within 64 bits; taken out as `std::int64_t`
+    U8,    ///< an optional '+' and decimal digits that fit; taken out as `std::uint8_t`
+    U16,   ///< the same within 16 bits; taken out as `std::uint16_t`
+    F64,   ///< a finite decimal number (`-1.5`, `.5`, `1e3`); taken out as `double`
 };
 
-/// "text", "true/false", "u64", "u32" or "path", as messages name the type.
+/// "text", "true/false", "u64", "u32", "path", "i8" ... "f64", as messages name the type.
 [[nodiscard]] std::string_view to_string(ValueType type) noexcept;
+
+/// Whether values of the type are signed integers or doubles, which may start with '-'.
+[[nodiscard]] constexpr bool is_signed_number(ValueType type) noexcept {
+    return type == ValueType::I8 || type == ValueType::I16 || type == ValueType::I32 || type == ValueType::I64
+           || type == ValueType::F64;
+}
+
+/// What an option does each time it is given.
+enum class ArgAction : std::uint8_t {
+    Set,     ///< records its one value; given twice is an error
+    Count,   ///< a flag whose occurrences add up, saturating at its value type's maximum
+    Append,  ///< each occurrence adds its value (or its delimited values), in order
+};
+
+/// The kind of the bounds of a declared range, as Arg::range was given them.
+enum class RangeKind : std::uint8_t { None, Signed, Unsigned, Floating };
+
+/// Inclusive bounds on a number, as declared: read them as the kind says.
+struct ValueRange {
+    RangeKind kind = RangeKind::None;  ///< how the bounds read; None: no range
+    std::uint64_t min_bits = 0;  ///< std::int64_t, std::uint64_t or double, by `kind`
+    std::uint64_t max_bits = 0;  ///< the same
+
+    /// The bound as a signed integer (RangeKind::Signed).
+    [[nodiscard]] constexpr std::int64_t signed_min() const noexcept { return std::bit_cast<std::int64_t>(min_bits); }
+    /// @copydoc signed_min()
+    [[nodiscard]] constexpr std::int64_t signed_max() const noexcept { return std::bit_cast<std::int64_t>(max_bits); }
+    /// The bound as a double (RangeKind::Floating).
+    [[nodiscard]] constexpr double floating_min() const noexcept { return std::bit_cast<double>(min_bits); }
+    /// @copydoc floating_min()
+    [[nodiscard]] constexpr double floating_max() const noexcept { return std::bit_cast<double>(max_bits); }
+};
+
+class Parsed;
+/// A program's own reading of a word (see value_parser.hpp): the value or a message.
+using ValueParser = Parsed (*)(std::string_view word);
 
 namespace detail {
 // Not constexpr: a constant Arg whose default does not convert to its value type stops the
@@ -97,10 +145,12 @@ public:
     /// @copydoc flag()&
     constexpr Arg&& flag() && noexcept { return std::move(flag()); }
 
-    /// Parsed like a value from the command line when the argument is absent. A default that
-    /// does not convert to the value type is a fault of the declaration: a constant Arg
-    /// (`constexpr`, a static table) with such a default does not compile, and parse throws
-    /// DeclarationError, naming the command and the argument, when it would use one.
+    /// Parsed like a value from the command line when the argument is absent (split at the
+    /// delimiter, when one is declared). A flag has no default, except a negatable one: "true"
+    /// or "false". A default that does not convert to the value type is a fault of the
+    /// declaration: a constant Arg (`constexpr`, a static table) with such a default does not
+    /// compile, and parse throws DeclarationError, naming the command and the argument, when it
+    /// would use one (or one outside the possible values or the range).
     constexpr Arg& default_value(StaticText text) & noexcept {
         default_ = text;
         has_default_ = true;
@@ -118,6 +168,138 @@ public:
     }
     /// @copydoc trailing()&
     constexpr Arg&& trailing() && noexcept { return std::move(trailing()); }
+
+    /// What each occurrence does; ArgAction::Set unless set. Prefer count() and append().
+    constexpr Arg& action(ArgAction action) & noexcept {
+        action_ = action;
+        return *this;
+    }
+    /// @copydoc action(ArgAction)&
+    constexpr Arg&& action(ArgAction action) && noexcept { return std::move(this->action(action)); }
+
+    /// A flag that counts its occurrences (`-vvv`, `-v -v`, `--verbose --verbose`), taken out
+    /// as its value type: ValueType::U8 unless value_type() follows. Absent, it counts 0; the
+    /// count stops at the type's maximum instead of wrapping.
+    constexpr Arg& count() & noexcept {
+        flag_ = true;
+        action_ = ArgAction::Count;
+        type_ = ValueType::U8;
+        return *this;
+    }
+    /// @copydoc count()&
+    constexpr Arg&& count() && noexcept { return std::move(count()); }
+
+    /// An option that may be given again: each value is kept, in command-line order, and
+    /// taken out with Matches::remove_many().
+    constexpr Arg& append() & noexcept {
+        action_ = ArgAction::Append;
+        return *this;
+    }
+    /// @copydoc append()&
+    constexpr Arg&& append() && noexcept { return std::move(append()); }
+
+    /// Splits each value at `delimiter` (`--tag a,b`), keeping every piece, empty ones too.
+    constexpr Arg& value_delimiter(char delimiter) & noexcept {
+        delimiter_ = delimiter;
+        check_default();
+        return *this;
+    }
+    /// @copydoc value_delimiter(char)&
+    constexpr Arg&& value_delimiter(char delimiter) && noexcept { return std::move(value_delimiter(delimiter)); }
+
+    /// A flag with a long name that also answers to `--no-<name>`, which records false; the
+    /// last one given wins, and either may be given any number of times.
+    constexpr Arg& negatable() & noexcept {
+        negatable_ = true;
+        check_default();
+        return *this;
+    }
+    /// @copydoc negatable()&
+    constexpr Arg&& negatable() && noexcept { return std::move(negatable()); }
+
+    /// An option of a command that is also accepted after any of its subcommands, whose
+    /// Matches see its value too.
+    constexpr Arg& global() & noexcept {
+        global_ = true;
+        return *this;
+    }
+    /// @copydoc global()&
+    constexpr Arg&& global() && noexcept { return std::move(global()); }
+
+    /// A positional argument of one or more values: every later positional word is a further
+    /// value, and options may stand between them (`add buy -t x milk`). Only the last
+    /// positional argument may take several values.
+    constexpr Arg& multiple_values() & noexcept {
+        multiple_ = true;
+        return *this;
+    }
+    /// @copydoc multiple_values()&
+    constexpr Arg&& multiple_values() && noexcept { return std::move(multiple_values()); }
+
+    /// Accepts only these values (compared byte for byte), listed in help and offered by
+    /// completion.
+    constexpr Arg& possible_values(PossibleValues values) & noexcept {
+        possible_ = values;
+        return *this;
+    }
+    /// @copydoc possible_values(PossibleValues)&
+    constexpr Arg&& possible_values(PossibleValues values) && noexcept { return std::move(possible_values(values)); }
+
+    /// Accepts only numbers from `min` to `max`, both included; shown as `min..=max`.
+    template <class T>
+        requires(std::integral<T> || std::floating_point<T>)
+    constexpr Arg& range(T min, T max) & noexcept {
+        if constexpr (std::floating_point<T>) {
+            range_ = {RangeKind::Floating, std::bit_cast<std::uint64_t>(static_cast<double>(min)),
+                      std::bit_cast<std::uint64_t>(static_cast<double>(max))};
+        } else if constexpr (std::signed_integral<T>) {
+            range_ = {RangeKind::Signed, static_cast<std::uint64_t>(static_cast<std::int64_t>(min)),
+                      static_cast<std::uint64_t>(static_cast<std::int64_t>(max))};
+        } else {
+            range_ = {RangeKind::Unsigned, static_cast<std::uint64_t>(min), static_cast<std::uint64_t>(max)};
+        }
+        return *this;
+    }
+    /// @copydoc range(T, T)&
+    template <class T>
+        requires(std::integral<T> || std::floating_point<T>)
+    constexpr Arg&& range(T min, T max) && noexcept {
+        return std::move(range(min, max));
+    }
+
+    /// Reads each value with the program's own function instead of the value type's rule;
+    /// the function gives a value of the declared type, or the message that refuses the word.
+    constexpr Arg& value_parser(ValueParser parser) & noexcept {
+        parser_ = parser;
+        return *this;
+    }
+    /// @copydoc value_parser(ValueParser)&
+    constexpr Arg&& value_parser(ValueParser parser) && noexcept { return std::move(value_parser(parser)); }
+
+    /// Takes its value from the environment variable `name` when the command line does not
+    /// give it; an empty variable counts as unset. Help shows the name, never the value.
+    constexpr Arg& env(StaticText name) & noexcept {
+        env_ = name;
+        return *this;
+    }
+    /// @copydoc env(StaticText)&
+    constexpr Arg&& env(StaticText name) && noexcept { return std::move(env(name)); }
+
+    /// Refuses a command line that gives both this argument and the one with identifier `id`.
+    constexpr Arg& conflicts_with(StaticText id) & noexcept {
+        conflicts_with_ = id;
+        return *this;
+    }
+    /// @copydoc conflicts_with(StaticText)&
+    constexpr Arg&& conflicts_with(StaticText id) && noexcept { return std::move(conflicts_with(id)); }
+
+    /// Refuses a command line that gives this argument without the one with identifier `id`.
+    constexpr Arg& requires_arg(StaticText id) & noexcept {
+        requires_ = id;
+        return *this;
+    }
+    /// @copydoc requires_arg(StaticText)&
+    constexpr Arg&& requires_arg(StaticText id) && noexcept { return std::move(requires_arg(id)); }
 
     /// The identifier its values are recorded under.
     [[nodiscard]] constexpr std::string_view id() const noexcept { return id_; }
@@ -143,52 +325,139 @@ public:
     [[nodiscard]] constexpr std::string_view get_default() const noexcept { return default_; }
     /// Whether it takes every remaining word once it has its first value.
     [[nodiscard]] constexpr bool is_trailing() const noexcept { return trailing_; }
+    /// What each occurrence does.
+    [[nodiscard]] constexpr ArgAction get_action() const noexcept { return action_; }
+    /// The character that splits a value; '\0' when values are not split.
+    [[nodiscard]] constexpr char get_value_delimiter() const noexcept { return delimiter_; }
+    /// Whether `--no-<name>` records false.
+    [[nodiscard]] constexpr bool is_negatable() const noexcept { return negatable_; }
+    /// Whether its subcommands accept it too.
+    [[nodiscard]] constexpr bool is_global() const noexcept { return global_; }
+    /// Whether it is a positional argument of one or more values.
+    [[nodiscard]] constexpr bool is_multiple_values() const noexcept { return multiple_; }
+    /// Whether it keeps more than one value (appended, or a list of positional values).
+    [[nodiscard]] constexpr bool takes_many() const noexcept {
+        return action_ == ArgAction::Append || multiple_ || trailing_;
+    }
+    /// The only values it accepts; empty when any is.
+    [[nodiscard]] constexpr std::span<const PossibleValue> get_possible_values() const noexcept {
+        return possible_.view();
+    }
+    /// Its inclusive range; RangeKind::None when it has none.
+    [[nodiscard]] constexpr const ValueRange& get_range() const noexcept { return range_; }
+    /// The program's own value parser; null when the value type's rule reads the values.
+    [[nodiscard]] constexpr ValueParser get_value_parser() const noexcept { return parser_; }
+    /// The environment variable it falls back to; empty when there is none.
+    [[nodiscard]] constexpr std::string_view get_env() const noexcept { return env_; }
+    /// The identifier it conflicts with; empty when there is none.
+    [[nodiscard]] constexpr std::string_view get_conflicts_with() const noexcept { return conflicts_with_; }
+    /// The identifier it requires; empty when there is none.
+    [[nodiscard]] constexpr std::string_view get_requires() const noexcept { return requires_; }
     /// Whether it has neither a long nor a short name.
     [[nodiscard]] constexpr bool is_positional() const noexcept {
         return long_name_.empty() && short_name_ == '\0';
     }
 
 private:
-    // The rules of the value types that compile-time checking can afford: all but valid UTF-8.
+    // The largest magnitude a value of an integer type may have, above and below zero (0
+    // below: unsigned).
+    static constexpr std::uint64_t largest(ValueType type) noexcept {
+        switch (type) {
+            case ValueType::U8: return std::numeric_limits<std::uint8_t>::max();
+            case ValueType::U16: return std::numeric_limits<std::uint16_t>::max();
+            case ValueType::U32: return std::numeric_limits<std::uint32_t>::max();
+            case ValueType::I8: return std::numeric_limits<std::int8_t>::max();
+            case ValueType::I16: return std::numeric_limits<std::int16_t>::max();
+            case ValueType::I32: return std::numeric_limits<std::int32_t>::max();
+            case ValueType::I64: return std::numeric_limits<std::int64_t>::max();
+            default: return std::numeric_limits<std::uint64_t>::max();
+        }
+    }
+    // An optional sign, digits with an optional fraction, an optional exponent.
+    static constexpr bool is_decimal(std::string_view text) noexcept {
+        std::size_t i = 0;
+        const auto digits = [&] {
+            const std::size_t start = i;
+            while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+            return i - start;
+        };
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t mantissa = digits();
+        if (i < text.size() && text[i] == '.') {
+            ++i;
+            mantissa += digits();
+        }
+        if (mantissa == 0) return false;
+        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+            ++i;
+            if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+            if (digits() == 0) return false;
+        }
+        return i == text.size();
+    }
+    // The rules of the value types that compile-time checking can afford: all but valid UTF-8
+    // and the range of a double.
     static constexpr bool may_convert(ValueType type, std::string_view text) noexcept {
         switch (type) {
             case ValueType::Text: return true;
             case ValueType::Bool: return text == "true" || text == "false";
             case ValueType::Path: return !text.empty();
-            case ValueType::U64:
-            case ValueType::U32: {
-                if (text.starts_with('+')) text.remove_prefix(1);
-                const std::uint64_t max = type == ValueType::U32 ? std::numeric_limits<std::uint32_t>::max()
-                                                                 : std::numeric_limits<std::uint64_t>::max();
-                std::uint64_t value = 0;
-                for (char c : text) {
-                    if (c < '0' || c > '9') return false;
-                    const auto digit = static_cast<std::uint64_t>(c - '0');
-                    if (value > (max - digit) / 10) return false;
-                    value = value * 10 + digit;
-                }
-                return !text.empty();
-            }
+            case ValueType::F64: return is_decimal(text);
+            default: break;
         }
-        return false;
+        const bool negative = text.starts_with('-');
+        if (negative && !is_signed_number(type)) return false;
+        if (negative || text.starts_with('+')) text.remove_prefix(1);
+        const std::uint64_t max = largest(type) + (negative ? 1 : 0);
+        std::uint64_t value = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return false;
+            const auto digit = static_cast<std::uint64_t>(c - '0');
+            if (value > (max - digit) / 10) return false;
+            value = value * 10 + digit;
+        }
+        return !text.empty();
     }
-    // A flag's default is never used, so it is never a fault.
+    // Each piece, as the parser splits the default at the delimiter.
+    static constexpr bool may_convert_all(ValueType type, std::string_view text, char delimiter) noexcept {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = delimiter == '\0' ? std::string_view::npos : text.find(delimiter, start);
+            if (!may_convert(type, text.substr(start, end == std::string_view::npos ? end : end - start))) return false;
+            if (end == std::string_view::npos) return true;
+            start = end + 1;
+        }
+    }
+    // Only a negatable flag's default is used, and it is "true" or "false".
     constexpr void check_default() const noexcept {
-        if (std::is_constant_evaluated() && has_default_ && !flag_ && !may_convert(type_, default_))
-            detail::default_value_does_not_convert_to_the_value_type();
+        if (!std::is_constant_evaluated() || !has_default_ || (flag_ && !negatable_)) return;
+        const bool fits = flag_ ? may_convert(ValueType::Bool, default_) : may_convert_all(type_, default_, delimiter_);
+        if (!fits) detail::default_value_does_not_convert_to_the_value_type();
     }
 
+    // What a parse reads for every argument it looks at comes first, so that walking a table
+    // touches as little memory as it can; the settings of the rarer kinds come last.
     std::string_view id_;
     std::string_view long_name_;
-    std::string_view value_name_;
-    std::string_view help_;
-    std::string_view default_;
     char short_name_ = '\0';
+    char delimiter_ = '\0';
     ValueType type_ = ValueType::Text;
+    ArgAction action_ = ArgAction::Set;
     bool required_ = false;
     bool flag_ = false;
     bool has_default_ = false;
     bool trailing_ = false;
+    bool negatable_ = false;
+    bool global_ = false;
+    bool multiple_ = false;
+    std::string_view value_name_;
+    std::string_view default_;
+    std::string_view help_;
+    std::string_view env_;
+    std::string_view conflicts_with_;
+    std::string_view requires_;
+    PossibleValues possible_;
+    ValueRange range_;
+    ValueParser parser_ = nullptr;
 };
 
 }  // namespace cmdline

@@ -13,9 +13,10 @@
 
 namespace cmdline {
 
-/// A named set of argument identifiers. The parser records groups but enforces neither
-/// `multiple(false)` nor `required(true)`: they state intent for readers and tools of the tree.
-/// A group holds any number of members; they live in the memory of the command that holds the
+/// A named set of argument identifiers, and how many of them a command line may give:
+/// `multiple(false)` allows at most one of them, `required(true)` wants at least one, and the
+/// two together exactly one. Only what the command line gives counts, not defaults nor the
+/// environment. A group holds any number of members; they live in the memory of the command that holds the
 /// group, so an arena-built tree allocates nothing of its own for them.
 class ArgGroup {
 public:
@@ -63,7 +64,7 @@ public:
         members_.push_back(member);
         return *this;
     }
-    /// Whether several members may be given together.
+    /// Whether several members may be given together (the default: at most one).
     ArgGroup& multiple(bool on) noexcept {
         multiple_ = on;
         return *this;

@@ -28,11 +28,20 @@ struct DeclarationFault {
 /// - a required positional argument after an optional one;
 /// - a subcommand name or alias equal to the name or an alias of a sibling, or an alias equal
 ///   to its own command's name;
-/// - a default that does not convert to the argument's value type.
+/// - a default that does not convert to the argument's value type, or is not one of its
+///   possible values, or falls outside its range;
+/// - settings that do not fit the kind of argument: a counter that is not a flag of an integer
+///   type, an appended flag or positional, a delimiter on a flag, a negatable argument that is
+///   not a flag with a long name (or whose `--no-` name is taken), a list of positional values
+///   that is an option, a global positional, possible values on a flag, a range on values that
+///   are not numbers, an empty range;
+/// - a relation (`conflicts_with`, `requires_arg`) to an identifier the command does not have;
+/// - an argument with the identifier or a name of a global argument of a command above it.
 ///
 /// Builds of the library without `NDEBUG` check every tree that `parse` is given and throw
 /// DeclarationError for a faulty one; optimised builds leave the check to the caller, except
-/// for a default that does not convert, which `parse` reports wherever it would use it.
+/// for a default that does not convert (or is not a possible value, or is out of range), which
+/// `parse` reports wherever it would use it.
 [[nodiscard]] std::vector<DeclarationFault> check_declarations(const Command& root);
 
 /// "kiv live start: two arguments have the identifier 'id'".

@@ -4,9 +4,11 @@
 /// caller, and the chosen subcommand with its own Matches.
 
 #include <cmdline/arg.hpp>
+#include <cmdline/value_parser.hpp>
 
 #include <cstdint>
 #include <filesystem>
+#include <forward_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -32,11 +34,6 @@ private:
     std::string id_;
 };
 
-/// The value types Matches::remove_one() takes out, one per ValueType.
-template <class T>
-concept MatchValue = std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<
-    T, std::uint64_t> || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::filesystem::path>;
-
 /// What Matches::try_remove_one() found.
 template <class T> struct Removed {
     /// The value, when one was recorded under the identifier as T's type; it is taken out.
@@ -49,7 +46,8 @@ template <class T> struct Removed {
 /// most one chosen subcommand with its own Matches. Each value is taken out once.
 ///
 /// Matches borrows the words it was parsed from (and the declared default texts): it must
-/// not outlive the argument vector.
+/// not outlive the argument vector. Values from the environment or from a program's own
+/// value parser are held by the Matches itself.
 class Matches {
 public:
     /// No values and no subcommand.
@@ -61,13 +59,15 @@ public:
     ~Matches();
 
     /// Takes out the single value recorded under `id`, as T: `std::string` (ValueType::Text),
-    /// `bool` (Bool), `std::uint64_t` (U64), `std::uint32_t` (U32) or `std::filesystem::path`
-    /// (Path). Nothing when no value is recorded, also when no argument has that identifier.
+    /// `bool` (Bool), `std::uint64_t` (U64), `std::uint32_t` (U32), `std::filesystem::path`
+    /// (Path), `std::int8_t` ... `std::int64_t` (I8 ... I64), `std::uint8_t` (U8),
+    /// `std::uint16_t` (U16) or `double` (F64). Nothing when no value is recorded, also when no
+    /// argument has that identifier. Of an argument that keeps several values, the first.
     /// @throws TypeMismatch when the value was recorded as another type.
     template <class T> [[nodiscard]] std::optional<T> remove_one(std::string_view id) {
         static_assert(MatchValue<T>,
-                      "cmdline::Matches::remove_one<T>: T must be std::string, bool, std::uint64_t, "
-                      "std::uint32_t or std::filesystem::path");
+                      "cmdline::Matches::remove_one<T>: T must be std::string, bool, std::filesystem::path, "
+                      "double, or a std::intN_t or std::uintN_t of 8, 16, 32 or 64 bits");
         std::optional<T> out;
         if constexpr (MatchValue<T>) take(id, out, nullptr);  // only the assertion above speaks
         return out;
@@ -77,8 +77,8 @@ public:
     /// Removed::mismatch, and left in place, instead of thrown.
     template <class T> [[nodiscard]] Removed<T> try_remove_one(std::string_view id) {
         static_assert(MatchValue<T>,
-                      "cmdline::Matches::try_remove_one<T>: T must be std::string, bool, std::uint64_t, "
-                      "std::uint32_t or std::filesystem::path");
+                      "cmdline::Matches::try_remove_one<T>: T must be std::string, bool, std::filesystem::path, "
+                      "double, or a std::intN_t or std::uintN_t of 8, 16, 32 or 64 bits");
         Removed<T> out;
         ValueType recorded{};
         if constexpr (MatchValue<T>)
@@ -90,6 +90,18 @@ public:
     /// order. Nothing when none is recorded.
     /// @throws TypeMismatch when the values were recorded as another type than text.
     [[nodiscard]] std::optional<std::vector<std::string>> remove_many(std::string_view id);
+
+    /// Takes out all values recorded under `id` (appended, or a list of positional values), as
+    /// T (see remove_one()), in command-line order. Nothing when none is recorded.
+    /// @throws TypeMismatch when the values were recorded as another type.
+    template <class T> [[nodiscard]] std::optional<std::vector<T>> remove_many(std::string_view id) {
+        static_assert(MatchValue<T>,
+                      "cmdline::Matches::remove_many<T>: T must be std::string, bool, std::filesystem::path, "
+                      "double, or a std::intN_t or std::uintN_t of 8, 16, 32 or 64 bits");
+        std::optional<std::vector<T>> out;
+        if constexpr (MatchValue<T>) take_many(id, out);
+        return out;
+    }
 
     /// Takes out the chosen subcommand: its command name (never an alias) and its Matches.
     [[nodiscard]] std::optional<std::pair<std::string_view, Matches>> remove_subcommand();
@@ -109,14 +121,15 @@ private:
     // Each take fills `out` when a value of its type is recorded. A value of another type
     // throws TypeMismatch when `mismatch` is null; otherwise it is reported there and the
     // take returns false.
-    bool take(std::string_view id, std::optional<std::string>& out, ValueType* mismatch);
-    bool take(std::string_view id, std::optional<bool>& out, ValueType* mismatch);
-    bool take(std::string_view id, std::optional<std::uint64_t>& out, ValueType* mismatch);
-    bool take(std::string_view id, std::optional<std::uint32_t>& out, ValueType* mismatch);
-    bool take(std::string_view id, std::optional<std::filesystem::path>& out, ValueType* mismatch);
+    // Defined for every MatchValue type in the library's sources.
+    template <class T> bool take(std::string_view id, std::optional<T>& out, ValueType* mismatch);
+    template <class T> void take_many(std::string_view id, std::optional<std::vector<T>>& out);
 
     std::vector<Entry> entries_;
     std::unique_ptr<Subcommand> subcommand_;
+    // Texts not in the argument vector (environment values, a value parser's results); a
+    // list, so that a text never moves once recorded.
+    std::forward_list<std::string> owned_;
 };
 
 }  // namespace cmdline

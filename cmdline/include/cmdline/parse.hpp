@@ -5,6 +5,7 @@
 
 #include <cmdline/check.hpp>
 #include <cmdline/command.hpp>
+#include <cmdline/environment.hpp>
 #include <cmdline/error.hpp>
 #include <cmdline/matches.hpp>
 #include <cmdline/text_format.hpp>
@@ -25,8 +26,13 @@ namespace cmdline {
 /// program in usage and messages, else the root command does. The Matches borrow the words
 /// of `argv`. Builds of the library without `NDEBUG` first check the tree's declarations
 /// and throw DeclarationError for a faulty one; every build throws it for a default that does
-/// not convert to its type, where the parse would use it.
+/// not convert to its type, where the parse would use it. Arguments that fall back to an
+/// environment variable read it from the process environment.
 [[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv);
+/// As parse(const Command&, std::span<const std::string_view>), with the environment
+/// fallbacks read from `environment`.
+[[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
+                                                 const Environment& environment);
 
 /// The help of `command`, named by `path`: the program name, then the names of the commands
 /// from the root down to `command` itself, e.g. {"kiv", "live", "start"}.

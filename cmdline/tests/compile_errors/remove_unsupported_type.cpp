@@ -1,4 +1,4 @@
-// Must not compile: int is no type a value is taken out as.
+// Must not compile: float is no type a value is taken out as (double is).
 #include <cmdline/matches.hpp>
 
-int taken(cmdline::Matches& matches) { return matches.remove_one<int>("n").value_or(0); }
+float taken(cmdline::Matches& matches) { return matches.remove_one<float>("n").value_or(0); }

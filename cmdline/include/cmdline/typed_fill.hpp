@@ -1,0 +1,121 @@
+#pragma once
+/// @file
+/// Filling typed declarations (<cmdline/declaration.hpp>) from the Matches of a parse: field by
+/// field in declaration order, each taken out under the identifier its row derives, so the
+/// program names no identifier.
+
+#include <cmdline/declaration.hpp>
+#include <cmdline/error.hpp>
+#include <cmdline/matches.hpp>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace cmdline {
+
+namespace detail {
+
+// One filling: the Matches values are taken from, and the failure that ended it, if any.
+struct Filling {
+    Matches& matches;
+    std::optional<Error> failure;
+};
+
+// Each take fills one field from the value recorded under `id` and returns false when the
+// filling must stop, with the failure recorded. There is one take per field type, compiled
+// once in the library, so that each command's own code is only calls and tests.
+bool take(Filling& filling, std::string_view id, std::string& field);
+bool take(Filling& filling, std::string_view id, bool& field);
+bool take(Filling& filling, std::string_view id, std::uint64_t& field);
+bool take(Filling& filling, std::string_view id, std::uint32_t& field);
+bool take(Filling& filling, std::string_view id, std::filesystem::path& field);
+bool take(Filling& filling, std::string_view id, std::optional<std::string>& field);
+bool take(Filling& filling, std::string_view id, std::optional<std::uint64_t>& field);
+bool take(Filling& filling, std::string_view id, std::optional<std::uint32_t>& field);
+bool take(Filling& filling, std::string_view id, std::optional<std::filesystem::path>& field);
+bool take(Filling& filling, std::string_view id, std::vector<std::string>& field);
+bool fail(Filling& filling, Error error);
+Error missing_subcommand();
+Error unknown_subcommand(std::string_view name);
+
+template <CommandSet Set> bool choose(Filling& filling, Set& out);
+
+// The command chosen under this one.
+template <CommandSet Set> bool take(Filling& filling, std::string_view, Set& field) { return choose(filling, field); }
+
+// The command chosen under this one, if any: none when no command of the set was chosen.
+template <CommandSet Set> bool take(Filling& filling, std::string_view, std::optional<Set>& field);
+
+template <class Spec> bool fill_fields(Filling& filling, Spec& out) {
+    return visit_fields<Spec>([&](const auto& row) { return take(filling, row.name, out.*(row.member)); });
+}
+
+// Makes alternative I the value of `out` and fills it where it lives: no alternative is built
+// elsewhere and moved in.
+template <class Set, std::size_t I> bool fill_alternative(Filling& filling, Set& out) {
+    return fill_fields(filling, out.template emplace<I>());
+}
+
+template <class Set> using Filler = bool (*)(Filling&, Set&);
+
+template <class Set, std::size_t... I> constexpr auto fillers_by_name(std::index_sequence<I...>) {
+    return std::array<std::pair<std::string_view, Filler<Set>>, sizeof...(I)>{
+        {{std::variant_alternative_t<I, variant_of_t<Set>>::declaration.name.view(),
+          &fill_alternative<Set, I>}...}};
+}
+
+template <class Set>
+inline constexpr auto fillers =
+    fillers_by_name<Set>(std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
+
+template <class Set> Filler<Set> filler_of(std::string_view name) {
+    for (const auto& entry : fillers<Set>)
+        if (entry.first == name) return entry.second;
+    return nullptr;
+}
+
+template <CommandSet Set> bool choose(Filling& filling, Set& out) {
+    std::optional<std::pair<std::string_view, Matches>> chosen = filling.matches.remove_subcommand();
+    if (!chosen) return fail(filling, missing_subcommand());
+    const Filler<Set> filler = filler_of<Set>(chosen->first);
+    if (filler == nullptr) return fail(filling, unknown_subcommand(chosen->first));
+    Filling inner{chosen->second, std::nullopt};
+    if (filler(inner, out)) return true;
+    filling.failure = std::move(inner.failure);
+    return false;
+}
+
+template <CommandSet Set> bool take(Filling& filling, std::string_view, std::optional<Set>& field) {
+    const std::optional<std::string_view> name = filling.matches.subcommand_name();
+    if (!name || filler_of<Set>(*name) == nullptr) return true;
+    return choose(filling, field.emplace());
+}
+
+}  // namespace detail
+
+/// Fills `out`, a command struct, from the Matches of its command: the failure, if a value
+/// is missing that the parse did not check for (a tree that is not `out`'s own).
+template <class Spec> [[nodiscard]] std::optional<Error> fill(Matches& matches, Spec& out) {
+    detail::Filling filling{matches, std::nullopt};
+    detail::fill_fields(filling, out);
+    return std::move(filling.failure);
+}
+
+/// Fills `out` with the command of the set chosen in `matches`, the Matches of the command
+/// that holds the set: ErrorKind::MissingSubcommand when none is chosen,
+/// ErrorKind::InvalidSubcommand when the one chosen is not in the set.
+template <CommandSet Set> [[nodiscard]] std::optional<Error> fill_set(Matches& matches, Set& out) {
+    detail::Filling filling{matches, std::nullopt};
+    detail::choose(filling, out);
+    return std::move(filling.failure);
+}
+
+}  // namespace cmdline

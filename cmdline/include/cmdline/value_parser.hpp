@@ -1,0 +1,90 @@
+#pragma once
+/// @file
+/// A program's own reading of a value: a function from the word to the value or the message
+/// that refuses it.
+
+#include <cmdline/arg.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace cmdline {
+
+/// The value types Matches takes out, one per ValueType.
+template <class T>
+concept MatchValue =
+    std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, std::uint64_t>
+    || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::filesystem::path> || std::is_same_v<T, std::int8_t>
+    || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>
+    || std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t> || std::is_same_v<T, double>;
+
+/// The ValueType whose values are taken out as T.
+template <MatchValue T> [[nodiscard]] constexpr ValueType value_type_of() noexcept {
+    if constexpr (std::is_same_v<T, std::string>) return ValueType::Text;
+    else if constexpr (std::is_same_v<T, bool>) return ValueType::Bool;
+    else if constexpr (std::is_same_v<T, std::uint64_t>) return ValueType::U64;
+    else if constexpr (std::is_same_v<T, std::uint32_t>) return ValueType::U32;
+    else if constexpr (std::is_same_v<T, std::filesystem::path>) return ValueType::Path;
+    else if constexpr (std::is_same_v<T, std::int8_t>) return ValueType::I8;
+    else if constexpr (std::is_same_v<T, std::int16_t>) return ValueType::I16;
+    else if constexpr (std::is_same_v<T, std::int32_t>) return ValueType::I32;
+    else if constexpr (std::is_same_v<T, std::int64_t>) return ValueType::I64;
+    else if constexpr (std::is_same_v<T, std::uint8_t>) return ValueType::U8;
+    else if constexpr (std::is_same_v<T, std::uint16_t>) return ValueType::U16;
+    else return ValueType::F64;
+}
+
+/// What a program's own value parser (Arg::value_parser) makes of a word: the value, of the
+/// C++ type of the argument's ValueType, or the message that refuses the word. The message
+/// becomes the parse error's reason: "invalid value 'x' for '--n <N>': <message>".
+class Parsed {
+public:
+    /// Accepts the word as `value`.
+    template <MatchValue T> Parsed(T value) : outcome_(std::in_place_type<T>, std::move(value)) {}
+
+    /// Refuses the word, for the reason `message`.
+    [[nodiscard]] static Parsed refused(std::string message) {
+        Parsed out;
+        out.outcome_.emplace<Refusal>(Refusal{std::move(message)});
+        return out;
+    }
+
+    /// Whether the word was accepted.
+    [[nodiscard]] bool accepted() const noexcept { return !std::holds_alternative<Refusal>(outcome_); }
+    /// Why it was refused; empty when it was accepted.
+    [[nodiscard]] std::string_view message() const noexcept {
+        const Refusal* refusal = std::get_if<Refusal>(&outcome_);
+        return refusal == nullptr ? std::string_view{} : std::string_view(refusal->message);
+    }
+    /// The type of the value it was accepted as; nothing when it was refused.
+    [[nodiscard]] std::optional<ValueType> type() const noexcept {
+        return std::visit(
+            [](const auto& outcome) -> std::optional<ValueType> {
+                using Held = std::decay_t<decltype(outcome)>;
+                if constexpr (std::is_same_v<Held, Refusal>)
+                    return std::nullopt;
+                else
+                    return value_type_of<Held>();
+            },
+            outcome_);
+    }
+    /// The value, when it was accepted as a T; null otherwise.
+    template <MatchValue T> [[nodiscard]] const T* value() const noexcept { return std::get_if<T>(&outcome_); }
+
+private:
+    struct Refusal {
+        std::string message;
+    };
+    Parsed() = default;
+
+    std::variant<Refusal, std::string, bool, std::uint64_t, std::uint32_t, std::filesystem::path, std::int8_t,
+                 std::int16_t, std::int32_t, std::int64_t, std::uint8_t, std::uint16_t, double>
+        outcome_;
+};
+
+}  // namespace cmdline

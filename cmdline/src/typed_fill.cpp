@@ -1,0 +1,80 @@
+// The takes of typed filling, one per field type.
+
+#include <cmdline/typed_fill.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace cmdline::detail {
+
+namespace {
+
+// A field that must have a value: a missing one ends the filling.
+template <class T> bool take_required(Filling& filling, std::string_view id, T& field) {
+    std::optional<T> value = filling.matches.remove_one<T>(id);
+    if (!value)
+        return fail(filling, Error(ErrorKind::MissingRequiredArgument,
+                                   "the following required argument was not provided: " + std::string(id)));
+    field = std::move(*value);
+    return true;
+}
+
+template <class T> bool take_optional(Filling& filling, std::string_view id, std::optional<T>& field) {
+    field = filling.matches.remove_one<T>(id);
+    return true;
+}
+
+}  // namespace
+
+bool fail(Filling& filling, Error error) {
+    filling.failure.emplace(std::move(error));
+    return false;
+}
+
+Error missing_subcommand() {
+    return Error(ErrorKind::MissingSubcommand, "a subcommand is required but one was not provided");
+}
+
+Error unknown_subcommand(std::string_view name) {
+    return Error(ErrorKind::InvalidSubcommand, "the subcommand '" + std::string(name) + "' wasn't recognized");
+}
+
+bool take(Filling& filling, std::string_view id, std::string& field) { return take_required(filling, id, field); }
+
+bool take(Filling& filling, std::string_view id, bool& field) { return take_required(filling, id, field); }
+
+bool take(Filling& filling, std::string_view id, std::uint64_t& field) { return take_required(filling, id, field); }
+
+bool take(Filling& filling, std::string_view id, std::uint32_t& field) { return take_required(filling, id, field); }
+
+bool take(Filling& filling, std::string_view id, std::filesystem::path& field) {
+    return take_required(filling, id, field);
+}
+
+bool take(Filling& filling, std::string_view id, std::optional<std::string>& field) {
+    return take_optional(filling, id, field);
+}
+
+bool take(Filling& filling, std::string_view id, std::optional<std::uint64_t>& field) {
+    return take_optional(filling, id, field);
+}
+
+bool take(Filling& filling, std::string_view id, std::optional<std::uint32_t>& field) {
+    return take_optional(filling, id, field);
+}
+
+bool take(Filling& filling, std::string_view id, std::optional<std::filesystem::path>& field) {
+    return take_optional(filling, id, field);
+}
+
+bool take(Filling& filling, std::string_view id, std::vector<std::string>& field) {
+    if (auto values = filling.matches.remove_many(id)) field = std::move(*values);
+    return true;
+}
+
+}  // namespace cmdline::detail

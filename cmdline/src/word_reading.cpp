@@ -1,0 +1,70 @@
+#include "word_reading.hpp"
+
+#include "values.hpp"
+
+namespace cmdline::parsing {
+
+LongWord split_long(std::string_view word) noexcept {
+    LongWord out{word.substr(2), std::nullopt};
+    if (const std::size_t eq = out.name.find('='); eq != std::string_view::npos) {
+        out.attached = out.name.substr(eq + 1);
+        out.name = out.name.substr(0, eq);
+    }
+    return out;
+}
+
+namespace {
+
+const Arg* own_long(const Command& command, std::string_view name, bool& negated) noexcept {
+    if (name.empty()) return nullptr;
+    if (const Arg* arg = command.find_long(name)) return arg;
+    if (name.starts_with("no-")) {
+        const Arg* arg = command.find_long(name.substr(3));
+        if (arg != nullptr && arg->is_negatable()) {
+            negated = true;
+            return arg;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Named find_long(const Frame& frame, std::string_view name) noexcept {
+    Named out;
+    for (const Frame* f = &frame; f != nullptr; f = f->parent) {
+        out.arg = own_long(*f->command, name, out.negated);
+        if (out.arg != nullptr && (f == &frame || out.arg->is_global())) {
+            out.owner = f;
+            return out;
+        }
+        out = {};
+    }
+    return out;
+}
+
+Named find_short(const Frame& frame, char letter) noexcept {
+    for (const Frame* f = &frame; f != nullptr; f = f->parent) {
+        const Arg* arg = f->command->find_short(letter);
+        if (arg != nullptr && (f == &frame || arg->is_global())) return {arg, f, false};
+    }
+    return {};
+}
+
+bool is_negative_value(const Frame& frame, ValueType type, std::string_view word) noexcept {
+    if (!is_signed_number(type) || !is_negative_number(word)) return false;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        if (find_short(frame, digit).arg != nullptr) return false;
+    return true;
+}
+
+const Arg* positional_at(const Command& command, std::size_t index) noexcept {
+    std::size_t seen = 0;
+    for (const Arg& arg : command.args()) {
+        if (!arg.is_positional()) continue;
+        if (seen++ == index) return &arg;
+    }
+    return nullptr;
+}
+
+}  // namespace cmdline::parsing
