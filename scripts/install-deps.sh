@@ -12,6 +12,8 @@
 #   reliability  the sanitizer, fuzz and valgrind runs (scripts/reliability.sh)
 #   bench        the benchmarks and the start-up timing (scripts/bench.sh)
 #   package      the Debian packages, lintian and trying them (scripts/package.sh)
+#   compare      cmdline beside CLI11, cxxopts and Boost.Program_options (scripts/compare.sh);
+#                those three parsers are installed for the comparison only: nothing else uses them
 #   all          every group above
 #
 # The Windows cross build installs its own packages (scripts/windows.sh).
@@ -24,6 +26,7 @@ test=("${suite[@]}" clang libicu-dev libbenchmark-dev doxygen pkgconf tmux zsh f
 reliability=("${test[@]}" libclang-rt-14-dev valgrind)
 bench=("${suite[@]}" libbenchmark-dev hyperfine)
 package=("${suite[@]}" dpkg-dev file lintian man-db bash-completion pkgconf doxygen)
+compare=(cmake ninja-build g++ hyperfine libcli11-dev libcxxopts-dev libboost-program-options-dev)
 
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(all)
@@ -35,8 +38,9 @@ for group in "${groups[@]}"; do
     reliability) packages+=("${reliability[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
     package) packages+=("${package[@]}") ;;
-    all) packages+=("${reliability[@]}" "${bench[@]}" "${package[@]}") ;;
-    *) echo "install-deps.sh: unknown group '$group' (suite, test, reliability, bench, package, all)" >&2; exit 2 ;;
+    compare) packages+=("${compare[@]}") ;;
+    all) packages+=("${reliability[@]}" "${bench[@]}" "${package[@]}" "${compare[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group' (suite, test, reliability, bench, package, compare, all)" >&2; exit 2 ;;
   esac
 done
 
