@@ -17,9 +17,7 @@ namespace {
 // A field that must have a value: a missing one ends the filling.
 template <class T> bool take_required(Filling& filling, std::string_view id, T& field) {
     std::optional<T> value = filling.matches.remove_one<T>(id);
-    if (!value)
-        return fail(filling, Error(ErrorKind::MissingRequiredArgument,
-                                   "the following required argument was not provided: " + std::string(id)));
+    if (!value) return fail(filling, missing_value(id));
     field = std::move(*value);
     return true;
 }
@@ -34,6 +32,11 @@ template <class T> bool take_optional(Filling& filling, std::string_view id, std
 bool fail(Filling& filling, Error error) {
     filling.failure.emplace(std::move(error));
     return false;
+}
+
+Error missing_value(std::string_view id) {
+    return Error(ErrorKind::MissingRequiredArgument,
+                 "the following required argument was not provided: " + std::string(id));
 }
 
 Error missing_subcommand() {
