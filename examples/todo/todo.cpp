@@ -57,9 +57,11 @@ struct SubcommandJson {
 
 cmdline::Command command() { return cmdline::command_tree<Request>(); }
 
+// The parser derives its tree once, the first time it is needed, and only reads it after:
+// each call parses and fills a request that owns every text it holds.
 std::variant<Request, cmdline::Error> parse(std::span<const std::string_view> argv,
                                             const cmdline::Environment& environment) {
-    const cmdline::Parser<Request> parser;
+    static const cmdline::Parser<Request> parser;
     return parser.parse(argv, environment);
 }
 
