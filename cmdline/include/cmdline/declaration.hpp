@@ -200,6 +200,7 @@ enum class RowKind : std::uint8_t {
     Append,       ///< `--tag a --tag b`: every value, in order
     Negatable,    ///< `--cache`/`--no-cache` on one bool: the last one given wins
     Positionals,  ///< one or more positional words, options allowed between them
+    Group,        ///< not an argument: rows of which at most one (or exactly one) may be given
 };
 
 /// How a never-empty field gets its value when the command line leaves it out.
@@ -445,6 +446,26 @@ private:
     template <FieldName, RowKind, class, class, Presence> friend struct Row;
 };
 
+/// A group of rows of the same command, of which the command line may give at most one, or
+/// with `.required()` exactly one. It fills no field.
+template <FieldName Name, Presence How, FieldName... Members> struct GroupRow {
+    static_assert(detail::is_snake_case(Name.view()), "cmdline: a group name is lower-case snake case");
+    static_assert(sizeof...(Members) >= 2, "cmdline: a group has two members or more");
+
+    using field_type = void;  ///< a group fills no field
+    static constexpr std::string_view name = Name.view();  ///< the group's identifier
+    static constexpr RowKind kind = RowKind::Group;         ///< not an argument
+    static constexpr Presence presence = How;               ///< Required: exactly one member
+    /// The names of its rows; template arguments, so static storage.
+    static constexpr std::array<StaticText, sizeof...(Members)> members{static_text(Members.view())...};
+
+    /// One of the members must be given.
+    constexpr GroupRow<Name, Presence::Required, Members...> required() const {
+        static_assert(How == Presence::Unsaid, "cmdline: a group is .required() once");
+        return {};
+    }
+};
+
 namespace detail {
 
 // A never-empty field says how it gets a value: checked where a command's rows are listed,
@@ -513,6 +534,12 @@ template <FieldName Name, class Command, class T>
 constexpr Row<Name, RowKind::Positionals, Command, T> positionals(T Command::*member) {
     static_assert(ListValue<T>, "cmdline: a list of positionals fills a std::vector of values");
     return {{member}};
+}
+
+/// At most one of the rows named Members may be given (`.required()`: exactly one); each must
+/// be a row of the same command.
+template <FieldName Name, FieldName... Members> constexpr GroupRow<Name, Presence::Unsaid, Members...> group() {
+    return {};
 }
 
 /// The field holds the command chosen under this one: a set (one is needed) or an optional set.

@@ -107,7 +107,12 @@ template <CommandSet Set> bool take(Filling& filling, std::string_view, Set& fie
 template <CommandSet Set> bool take(Filling& filling, std::string_view, std::optional<Set>& field);
 
 template <class Spec> bool fill_fields(Filling& filling, Spec& out) {
-    return visit_fields<Spec>([&](const auto& row) { return take_row(filling, row, out.*(row.member)); });
+    return visit_fields<Spec>([&](const auto& row) {
+        if constexpr (std::remove_cvref_t<decltype(row)>::kind == RowKind::Group)
+            return true;  // fills no field
+        else
+            return take_row(filling, row, out.*(row.member));
+    });
 }
 
 // Makes alternative I the value of `out` and fills it where it lives: no alternative is built

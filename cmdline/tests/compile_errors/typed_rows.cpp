@@ -52,6 +52,7 @@ struct Probe {
                      option<"level">(&Probe::level).possible_values<levels>().default_value(Level::High).env("PROBE_LEVEL"),
                      option<"ratio">(&Probe::ratio).range(0.0, 1.5),
                      option<"offset">(&Probe::offset).range(-10, 10).default_value(-3),
+                     group<"either", "ratio", "offset">(),
                      option<"paired">(&Probe::paired).value_parser(&even).conflicts_with<"ratio">().requires_row<"level">(),
                      subcommands<"command">(&Probe::command)
 #if defined(MISFIT_flag_on_text)
@@ -129,6 +130,9 @@ struct Probe {
 #elif defined(MISFIT_requires_no_row)
                          ,
                      flag<"wrong">(&Probe::on).requires_row<"nowhere">()
+#elif defined(MISFIT_group_of_no_row)
+                         ,
+                     group<"wrong", "on", "nowhere">()
 #endif
         );
     }

@@ -71,7 +71,7 @@ template <class T> constexpr ValueType value_type_of() {
 template <class Command> constexpr std::size_t argument_count() {
     std::size_t count = 0;
     visit_fields<Command>([&](const auto& row) {
-        if (row.kind != RowKind::Subcommands) ++count;
+        if (row.kind != RowKind::Subcommands && row.kind != RowKind::Group) ++count;
         return true;
     });
     return count;
@@ -81,7 +81,8 @@ template <class Command> constexpr std::size_t argument_count() {
 template <class Command> constexpr bool has_row(std::string_view name) {
     bool found = false;
     visit_fields<Command>([&](const auto& row) {
-        if (std::remove_cvref_t<decltype(row)>::kind != RowKind::Subcommands && row.name == name) found = true;
+        constexpr RowKind kind = std::remove_cvref_t<decltype(row)>::kind;
+        if (kind != RowKind::Subcommands && kind != RowKind::Group && row.name == name) found = true;
         return !found;
     });
     return found;
@@ -110,7 +111,10 @@ template <class Command> constexpr auto derive_texts() {
     bool trailing_seen = false;
     visit_fields<Command>([&](const auto& row) {
         using R = std::remove_cvref_t<decltype(row)>;
-        if constexpr (R::kind != RowKind::Subcommands) {
+        if constexpr (R::kind == RowKind::Group) {
+            for (StaticText member : R::members)
+                if (!has_row<Command>(member.view())) throw "cmdline: a group names no row of the same command";
+        } else if constexpr (R::kind != RowKind::Subcommands) {
             if constexpr (R::is_positional) {
                 if (trailing_seen) throw "cmdline: a trailing list must be the last positional";
                 if (optional_positional_seen && R::presence == Presence::Required)
@@ -161,7 +165,7 @@ constexpr std::array<Arg, Count> make_arguments(const std::array<DerivedTexts, C
     std::size_t index = 0;
     visit_fields<Command>([&](const auto& row) {
         using R = std::remove_cvref_t<decltype(row)>;
-        if constexpr (R::kind != RowKind::Subcommands) {
+        if constexpr (R::kind != RowKind::Subcommands && R::kind != RowKind::Group) {
             const DerivedTexts& derived = texts[index];
             // Every text here is the row's name (a template argument), a literal of the
             // declaration or a derived text of this table: all static storage.
