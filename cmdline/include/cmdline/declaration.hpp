@@ -17,6 +17,13 @@
 ///         }
 ///     };
 ///
+/// Besides `positional`, `option`, `flag` and `trailing`, a row may `count` (`-vvv`), `append`
+/// (`--tag a --tag b`), be a `negatable` pair (`--cache`/`--no-cache`) or take `positionals`
+/// (one or more words, options between them); `group<"name", "a", "b">()` lets at most one of
+/// its rows be given. An `enum` field reads its names and help from one `cmdline::choices`
+/// table. Relations name the other row (`.conflicts_with<"quiet">()`), and the compiler checks
+/// that the command has it.
+///
 /// A set of subcommands is a `std::variant` of such structs (or a class derived from one), and
 /// a field of that type, declared by a `subcommands` row, holds the one chosen. cmdline derives
 /// the tree from the declarations (<cmdline/typed.hpp>), parses, and fills the struct: the
