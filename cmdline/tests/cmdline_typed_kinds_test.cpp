@@ -43,18 +43,14 @@ struct Knobs {
 
     static constexpr cmdline::Declaration declaration{.name = "knobs", .about = "Knobs"};
     static constexpr bool fields(auto&& each) {
-        return table(each,
-                     count<"loud">(&Knobs::loud).short_name('l'),
-                     negatable<"cache">(&Knobs::cache),
+        return table(each, count<"loud">(&Knobs::loud).short_name('l'), negatable<"cache">(&Knobs::cache),
                      append<"deltas">(&Knobs::deltas).delimiter_char(','),
                      option<"level">(&Knobs::level).possible_values<levels>().env("KNOBS_LEVEL"),
                      append<"also">(&Knobs::also).possible_values<levels>(),
                      option<"offset">(&Knobs::offset).range(-10, 10).default_value(-3),
                      option<"ratio">(&Knobs::ratio).range(0.0, 1.5),
-                     option<"word">(&Knobs::word).value_parser(&even_text),
-                     flag<"json">(&Knobs::json),
-                     flag<"text">(&Knobs::text),
-                     group<"format", "json", "text">(),
+                     option<"word">(&Knobs::word).value_parser(&even_text), flag<"json">(&Knobs::json),
+                     flag<"text">(&Knobs::text), group<"format", "json", "text">(),
                      positionals<"ids">(&Knobs::ids));
     }
     friend bool operator==(const Knobs&, const Knobs&) = default;
@@ -65,15 +61,13 @@ struct Pick {
     bool right = false;
     static constexpr cmdline::Declaration declaration{.name = "pick", .about = "Pick"};
     static constexpr bool fields(auto&& each) {
-        return table(each,
-                     flag<"left">(&Pick::left),
-                     flag<"right">(&Pick::right).conflicts_with<"left">(),
+        return table(each, flag<"left">(&Pick::left), flag<"right">(&Pick::right).conflicts_with<"left">(),
                      group<"side", "left", "right">().required());
     }
 };
 
-std::variant<Knobs, cmdline::Error> parse_knobs(std::vector<std::string_view> words,
-                                               std::vector<std::pair<std::string_view, std::string_view>> env = {}) {
+std::variant<Knobs, cmdline::Error> parse_knobs(
+    std::vector<std::string_view> words, std::vector<std::pair<std::string_view, std::string_view>> env = {}) {
     static const cmdline::Parser<Knobs> parser;
     words.insert(words.begin(), "knobs");
     return parser.parse(words, cmdline::VariableList(env));

@@ -53,19 +53,24 @@ struct Add {
     static constexpr cmdline::Declaration declaration{.name = "add", .about = "Adds a task"};
     static constexpr bool fields(auto&& each) {
         using namespace cmdline::rows;
-        return table(each,
-                     positionals<"title">(&Add::title).required().help("What to do, in one or more words"),
-                     append<"tags">(&Add::tags).short_name('t').long_name("tag").value_name("TAG").delimiter_char(',').help(tag_help),
-                     option<"priority">(&Add::priority)
-                         .short_name('p')
-                         .possible_values<priorities>()
-                         .default_value(Priority::Normal)
-                         .help("How soon it should be done"),
-                     option<"due_in">(&Add::due_in)
-                         .value_name("DAYS")
-                         .range(-365, 365)
-                         .help("Due in this many days; negative when already overdue"),
-                     option<"estimate">(&Add::estimate).value_name("HOURS").range(0, 1000).help("How long it will take"));
+        return table(
+            each, positionals<"title">(&Add::title).required().help("What to do, in one or more words"),
+            append<"tags">(&Add::tags)
+                .short_name('t')
+                .long_name("tag")
+                .value_name("TAG")
+                .delimiter_char(',')
+                .help(tag_help),
+            option<"priority">(&Add::priority)
+                .short_name('p')
+                .possible_values<priorities>()
+                .default_value(Priority::Normal)
+                .help("How soon it should be done"),
+            option<"due_in">(&Add::due_in)
+                .value_name("DAYS")
+                .range(-365, 365)
+                .help("Due in this many days; negative when already overdue"),
+            option<"estimate">(&Add::estimate).value_name("HOURS").range(0, 1000).help("How long it will take"));
     }
 };
 
@@ -80,8 +85,11 @@ struct List {
     static constexpr bool fields(auto&& each) {
         using namespace cmdline::rows;
         return table(each,
-                     option<"limit">(&List::limit).value_name("N").range(1, 1000).default_value(20).help(
-                         "List at most this many tasks"),
+                     option<"limit">(&List::limit)
+                         .value_name("N")
+                         .range(1, 1000)
+                         .default_value(20)
+                         .help("List at most this many tasks"),
                      option<"sort">(&List::sort)
                          .value_name("KEY")
                          .possible_values<sort_keys>()
@@ -89,7 +97,12 @@ struct List {
                          .help("The order of the list"),
                      flag<"all">(&List::all).conflicts_with<"done">().help("List done tasks too"),
                      flag<"done">(&List::done).help("List only done tasks"),
-                     append<"tags">(&List::tags).short_name('t').long_name("tag").value_name("TAG").delimiter_char(',').help(tag_help));
+                     append<"tags">(&List::tags)
+                         .short_name('t')
+                         .long_name("tag")
+                         .value_name("TAG")
+                         .delimiter_char(',')
+                         .help(tag_help));
     }
 };
 
@@ -111,10 +124,10 @@ struct Remove {
     static constexpr cmdline::Declaration declaration{.name = "remove", .about = "Removes a task"};
     static constexpr bool fields(auto&& each) {
         using namespace cmdline::rows;
-        return table(each,
-                     positional<"id">(&Remove::id).required().help("The task to remove"),
-                     flag<"force">(&Remove::force).help("Remove it even if it is not done"),
-                     flag<"purge">(&Remove::purge).requires_row<"force">().help("Leave no trace of it in the file"));
+        return table(
+            each, positional<"id">(&Remove::id).required().help("The task to remove"),
+            flag<"force">(&Remove::force).help("Remove it even if it is not done"),
+            flag<"purge">(&Remove::purge).requires_row<"force">().help("Leave no trace of it in the file"));
     }
 };
 
@@ -133,26 +146,32 @@ struct Request {
         .version = "1.0.0"};
     static constexpr bool fields(auto&& each) {
         using namespace cmdline::rows;
-        return table(each,
-                     count<"verbose">(&Request::verbose).short_name('v').global().help(
-                         "Say more; repeat to say more still"),
-                     flag<"quiet">(&Request::quiet).short_name('q').global().conflicts_with<"verbose">().help(
-                         "Say nothing but errors"),
-                     option<"color">(&Request::color)
-                         .value_name("WHEN")
-                         .possible_values<colors>()
-                         .default_value(Color::Auto)
-                         .env("TODO_COLOR")
-                         .global()
-                         .help("When to colour the output"),
-                     negatable<"cache">(&Request::cache).default_value(true).global().help("Keep a cache of the list"),
-                     option<"db">(&Request::db)
-                         .value_name("PATH")
-                         .default_value("todo.db")
-                         .env("TODO_DB")
-                         .global()
-                         .help("The file the list is kept in"),
-                     subcommands<"command">(&Request::command));
+        return table(
+            each,
+            count<"verbose">(&Request::verbose)
+                .short_name('v')
+                .global()
+                .help("Say more; repeat to say more still"),
+            flag<"quiet">(&Request::quiet)
+                .short_name('q')
+                .global()
+                .conflicts_with<"verbose">()
+                .help("Say nothing but errors"),
+            option<"color">(&Request::color)
+                .value_name("WHEN")
+                .possible_values<colors>()
+                .default_value(Color::Auto)
+                .env("TODO_COLOR")
+                .global()
+                .help("When to colour the output"),
+            negatable<"cache">(&Request::cache).default_value(true).global().help("Keep a cache of the list"),
+            option<"db">(&Request::db)
+                .value_name("PATH")
+                .default_value("todo.db")
+                .env("TODO_DB")
+                .global()
+                .help("The file the list is kept in"),
+            subcommands<"command">(&Request::command));
     }
 };
 

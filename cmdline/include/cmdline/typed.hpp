@@ -45,7 +45,8 @@ public:
     }
 
 private:
-    std::variant<Root, Error> filled(std::variant<Matches, Error> parsed, std::span<const std::string_view> argv) const {
+    std::variant<Root, Error> filled(std::variant<Matches, Error> parsed,
+                                     std::span<const std::string_view> argv) const {
         if (auto* error = std::get_if<Error>(&parsed)) return std::move(*error);
         std::variant<Root, Error> out(std::in_place_index<0>);
         if (std::optional<Error> failure = fill(std::get<Matches>(parsed), std::get<0>(out)))
