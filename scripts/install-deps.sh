@@ -7,9 +7,13 @@
 #   suite        build and run the cli_parse suite and kiv (scripts/suite.sh)
 #   test         every test, built with g++ and with clang (scripts/test-all.sh): the unit tests
 #                compare the Unicode tables with ICU, the benchmarks are compiled too, Doxygen
-#                checks the API reference, and the shell tests run bash, zsh, fish, tmux and man
+#                checks the API reference, pkg-config builds a consumer, and the shell tests run
+#                bash, zsh, fish, tmux and man
 #   reliability  the sanitizer, fuzz and valgrind runs (scripts/reliability.sh)
 #   bench        the benchmarks and the start-up timing (scripts/bench.sh)
+#   package      the Debian packages, lintian and trying them (scripts/package.sh)
+#   compare      cmdline beside CLI11, cxxopts and Boost.Program_options (scripts/compare.sh);
+#                those three parsers are installed for the comparison only: nothing else uses them
 #   all          every group above
 #
 # The Windows cross build installs its own packages (scripts/windows.sh).
@@ -18,9 +22,11 @@ set -euo pipefail
 suite=(cmake ninja-build g++ libgtest-dev)
 # Every test: doxygen checks the API reference; shells, a terminal and man run the
 # shell-integration tests (tests/shell).
-test=("${suite[@]}" clang libicu-dev libbenchmark-dev doxygen tmux zsh fish bash-completion groff man-db)
+test=("${suite[@]}" clang libicu-dev libbenchmark-dev doxygen pkgconf tmux zsh fish bash-completion groff man-db)
 reliability=("${test[@]}" libclang-rt-14-dev valgrind)
 bench=("${suite[@]}" libbenchmark-dev hyperfine)
+package=("${suite[@]}" dpkg-dev file lintian man-db bash-completion pkgconf doxygen)
+compare=(cmake ninja-build g++ hyperfine libcli11-dev libcxxopts-dev libboost-program-options-dev)
 
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(all)
@@ -31,8 +37,10 @@ for group in "${groups[@]}"; do
     test) packages+=("${test[@]}") ;;
     reliability) packages+=("${reliability[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
-    all) packages+=("${reliability[@]}" "${bench[@]}") ;;
-    *) echo "install-deps.sh: unknown group '$group' (suite, test, reliability, bench, all)" >&2; exit 2 ;;
+    package) packages+=("${package[@]}") ;;
+    compare) packages+=("${compare[@]}") ;;
+    all) packages+=("${reliability[@]}" "${bench[@]}" "${package[@]}" "${compare[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group' (suite, test, reliability, bench, package, compare, all)" >&2; exit 2 ;;
   esac
 done
 

@@ -183,12 +183,6 @@ private:
     }
 };
 
-std::string listed(const std::vector<DeclarationFault>& faults) {
-    std::string out = "the command tree has faulty declarations:";
-    for (const DeclarationFault& fault : faults) out += "\n  " + to_string(fault);
-    return out;
-}
-
 }  // namespace
 
 std::vector<DeclarationFault> check_declarations(const Command& root) {
@@ -197,43 +191,9 @@ std::vector<DeclarationFault> check_declarations(const Command& root) {
     return std::move(checker.faults);
 }
 
-std::string to_string(const DeclarationFault& fault) { return fault.command_path + ": " + fault.problem; }
-
-DeclarationError::DeclarationError(std::vector<DeclarationFault> faults)
-    : std::logic_error(listed(faults)), faults_(std::move(faults)) {}
-
 void require_sound_declarations(const Command& root) {
     std::vector<DeclarationFault> faults = check_declarations(root);
     if (!faults.empty()) throw DeclarationError(std::move(faults));
-}
-
-std::optional<std::string> default_fault(const Arg& arg) {
-    if (!arg.has_default()) return std::nullopt;
-    const std::string_view text = arg.get_default();
-    const auto fault = [&](ValueType type, std::string_view reason) {
-        return "the default '" + std::string(text) + "' of '" + std::string(arg.id()) + "' is not a valid "
-               + std::string(to_string(type)) + ": " + std::string(reason);
-    };
-    ValueProblem problem;
-    if (arg.is_flag()) {  // only a negatable flag's default is used: "true" or "false"
-        if (!arg.is_negatable() || convert_value(ValueType::Bool, text, problem)) return std::nullopt;
-        return fault(ValueType::Bool, problem.reason);
-    }
-    // Each piece, as the parser splits a value at the delimiter.
-    std::optional<std::string> out;
-    Matches scratch;
-    for_each_piece(text, arg.get_value_delimiter(), [&](std::string_view piece) {
-        if (read_value(arg, piece, scratch, problem)) return true;
-        out = fault(arg.get_value_type(), problem.not_possible ? "not one of its possible values" : problem.reason);
-        return false;
-    });
-    return out;
-}
-
-void throw_default_fault(std::span<const std::string_view> command_path, const Arg& arg) {
-    std::string path;
-    for (std::string_view name : command_path) path += (path.empty() ? "" : " ") + std::string(name);
-    throw DeclarationError({DeclarationFault{std::move(path), default_fault(arg).value_or("")}});
 }
 
 }  // namespace cmdline

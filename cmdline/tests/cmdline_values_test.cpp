@@ -96,7 +96,11 @@ TEST(CmdlineValues, EachTypeReadsDecimalNumbersThatFitAndRefusesTheRest) {
 TEST(CmdlineValues, TextMustBeUtf8) {
     EXPECT_EQ(read_as(ValueType::Text, "\xff"),
               "invalid UTF-8: invalid UTF-8 was detected in the value of '--n <n>'");
-    EXPECT_EQ(read_as(ValueType::Path, "\xff"), "n=\xff");
+#ifdef _WIN32
+    EXPECT_EQ(read_as(ValueType::Path, "\xff"), "n=\xef\xbf\xbd");  // a Windows path is UTF-16: U+FFFD
+#else
+    EXPECT_EQ(read_as(ValueType::Path, "\xff"), "n=\xff");  // a path keeps its bytes
+#endif
 }
 
 // A negative number is the value of a signed option or positional, unless a short option is a

@@ -24,7 +24,14 @@ add_custom_target(kiv_shell_integration ALL DEPENDS ${kiv_shell_files_stamp})
 # Built with kiv, so that a build of kiv alone (as scripts/suite.sh does) can be installed.
 add_dependencies(kiv kiv_shell_integration)
 
-install(DIRECTORY ${KIV_SHELL_FILES_DIR}/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 FILES_MATCHING PATTERN "*.1")
-install(FILES ${KIV_SHELL_FILES_DIR}/bash/kiv DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-install(FILES ${KIV_SHELL_FILES_DIR}/zsh/_kiv DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
-install(FILES ${KIV_SHELL_FILES_DIR}/fish/kiv.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+# All in the component "kiv", with the program, so that installing that component alone gives
+# a whole kiv. PowerShell has no folder it reads completion scripts from: a user loads
+# share/kiv/kiv.ps1 from their profile (README).
+install(DIRECTORY ${KIV_SHELL_FILES_DIR}/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT kiv
+        FILES_MATCHING PATTERN "*.1")
+install(FILES ${KIV_SHELL_FILES_DIR}/bash/kiv DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        COMPONENT kiv)
+install(FILES ${KIV_SHELL_FILES_DIR}/zsh/_kiv DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions COMPONENT kiv)
+install(FILES ${KIV_SHELL_FILES_DIR}/fish/kiv.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
+        COMPONENT kiv)
+install(FILES ${KIV_SHELL_FILES_DIR}/powershell/kiv.ps1 DESTINATION ${CMAKE_INSTALL_DATADIR}/kiv COMPONENT kiv)

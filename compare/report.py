@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Prints the comparison table from the measurements scripts/compare.sh left in a directory.
+
+    report.py REPORT_DIR PEER...
+"""
+import json
+import os
+import platform
+import statistics
+import subprocess
+import sys
+import time
+
+NAMES = {"cmdline": "cmdline", "cli11": "CLI11", "cxxopts": "cxxopts", "boost": "Boost"}
+
+
+def read(directory, peer, kind):
+    with open(os.path.join(directory, f"{peer}.{kind}"), encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def passed(text):
+    last = text.strip().splitlines()[-1].split()  # "passed N of M"
+    return int(last[1]), int(last[3])
+
+
+def bench(text):
+    times = [float(line.split()[1]) for line in text.splitlines() if line.startswith("ns_per_call")]
+    allocations = [float(line.split()[1]) for line in text.splitlines() if line.startswith("allocations_per_call")]
+    return statistics.median(times), allocations[-1]
+
+
+def hostile(text):
+    rows = []
+    for line in text.strip().splitlines():
+        what, words, outcome = line.split("\t")
+        rows.append((what, words, outcome))
+    return rows
+
+
+def machine():
+    model = "?"
+    try:
+        for line in subprocess.run(["lscpu"], capture_output=True, text=True).stdout.splitlines():
+            if line.startswith("Model name"):
+                model = line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    compiler = subprocess.run(["g++", "--version"], capture_output=True, text=True).stdout.splitlines()[0]
+    return f"{os.cpu_count()} CPUs, {model}; {platform.system()} {platform.release()}; {compiler}"
+
+
+def main():
+    directory, peers = sys.argv[1], sys.argv[2:]
+    m = {}
+    for peer in peers:
+        total_lines, workaround_lines = map(int, read(directory, peer, "lines").split())
+        exe, library = map(int, read(directory, peer, "size").split())
+        m[peer] = {
+            "with": passed(read(directory, peer, "check")),
+            "plain": passed(read(directory, peer, "check_plain")),
+            "lines": (total_lines, workaround_lines),
+            "compile": float(read(directory, peer, "compile")),
+            "size": (exe, library),
+            "bench": bench(read(directory, peer, "bench")),
+            "hostile": hostile(read(directory, peer, "hostile_plain")),
+            "hostile_with": hostile(read(directory, peer, "hostile")),
+        }
+    with open(os.path.join(directory, "startup.json")) as f:
+        results = json.load(f)["results"]
+    # The median: on a shared machine a few runs take many times longer than the rest.
+    # CPU time (user and system, hyperfine's means) scatters less than the time on the clock.
+    true_median = results[0]["median"]
+    true_cpu = results[0]["user"] + results[0]["system"]
+    for peer, result in zip(peers, results[1:]):
+        m[peer]["startup"] = result["median"]
+        m[peer]["startup_cpu"] = result["user"] + result["system"]
+
+    print(f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} on {machine()}.\n")
+    print("| | " + " | ".join(NAMES[p] for p in peers) + " |")
+    print("|---|" + "---|" * len(peers))
+
+    def row(title, cell):
+        print(f"| {title} | " + " | ".join(cell(p) for p in peers) + " |")
+
+    row("contract lines right, with workarounds", lambda p: "{} of {}".format(*m[p]["with"]))
+    row("contract lines right, without workarounds", lambda p: "{} of {}".format(*m[p]["plain"]))
+    row("workaround lines (lines of the declaration unit)",
+        lambda p: "{1} ({0})".format(*m[p]["lines"]))
+    row("CPU time to compile the declaration unit, `-O2`", lambda p: f"{m[p]['compile']:.2f} s")
+
+    def size(p):
+        exe, library = m[p]["size"]
+        text = f"{exe / 1024:,.0f} KiB"
+        return text + (f" + {library / 1024:,.0f} KiB library = {(exe + library) / 1024:,.0f} KiB" if library else "")
+
+    row("stripped program (and the parser's shared library)", size)
+    row("time per call: tree, parse, values out (median)", lambda p: f"{m[p]['bench'][0] / 1000:.2f} µs")
+    row("heap allocations per call", lambda p: f"{m[p]['bench'][1]:.1f}")
+    row("start-up of `todo list`: median (× `true`)",
+        lambda p: f"{m[p]['startup'] * 1000:.2f} ms ({m[p]['startup'] / true_median:.2f} ×)")
+    row("start-up of `todo list`: CPU time (× `true`)",
+        lambda p: f"{m[p]['startup_cpu'] * 1000:.2f} ms ({m[p]['startup_cpu'] / true_cpu:.2f} ×)")
+    for i, (what, words, _) in enumerate(m[peers[0]]["hostile"]):
+        def cell(p, i=i):
+            plain = m[p]["hostile"][i][2]
+            with_workaround = m[p]["hostile_with"][i][2]
+            return plain if plain == with_workaround else f"{plain} (workaround: {with_workaround})"
+        row(f"hostile: {what} (`{words}`)", cell)
+
+    if "cmdline" not in m:
+        return
+    c = m["cmdline"]
+    peers_only = [p for p in peers if p != "cmdline"]
+    fastest = min(peers_only, key=lambda p: m[p]["bench"][0])
+    goals = [
+        ("time per call at most a tenth of the fastest peer's (" + NAMES[fastest] + ")",
+         c["bench"][0] / m[fastest]["bench"][0], 0.1),
+        ("compile time at most half of CLI11's", c["compile"] / m["cli11"]["compile"], 0.5),
+        ("compile time below every peer's",
+         c["compile"] / min(m[p]["compile"] for p in peers_only), 0.999),
+        ("program no larger than any peer's (its shared library counted)",
+         sum(c["size"]) / min(sum(m[p]["size"]) for p in peers_only), 1.0),
+        ("start-up no slower than any peer's (median)",
+         c["startup"] / min(m[p]["startup"] for p in peers_only), 1.0),
+        ("start-up no slower than any peer's (CPU time)",
+         c["startup_cpu"] / min(m[p]["startup_cpu"] for p in peers_only), 1.0),
+    ]
+    print("\n| goal | ratio | met |\n|---|---|---|")
+    for title, ratio, limit in goals:
+        print(f"| {title} | {ratio:.3f} | {'yes' if ratio <= limit else 'no'} |")
+
+
+if __name__ == "__main__":
+    main()
