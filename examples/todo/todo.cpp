@@ -5,8 +5,11 @@
 #include <cmdline/complete.hpp>
 #include <cmdline/typed.hpp>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,11 +60,13 @@ struct SubcommandJson {
 
 cmdline::Command command() { return cmdline::command_tree<Request>(); }
 
-// The parser derives its tree once, the first time it is needed, and only reads it after:
-// each call parses and fills a request that owns every text it holds.
+// Each call derives a tree of its own, in an arena on the stack, and shares nothing with any
+// other call; the request it fills owns every text it holds.
 std::variant<Request, cmdline::Error> parse(std::span<const std::string_view> argv,
                                             const cmdline::Environment& environment) {
-    static const cmdline::Parser<Request> parser;
+    std::array<std::byte, 4096> buffer;
+    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+    const cmdline::Parser<Request> parser(&arena);
     return parser.parse(argv, environment);
 }
 
