@@ -12,28 +12,14 @@
 
 namespace cmdline::detail {
 
-namespace {
-
-// A field that must have a value: a missing one ends the filling.
-template <class T> bool take_required(Filling& filling, std::string_view id, T& field) {
-    std::optional<T> value = filling.matches.remove_one<T>(id);
-    if (!value)
-        return fail(filling, Error(ErrorKind::MissingRequiredArgument,
-                                   "the following required argument was not provided: " + std::string(id)));
-    field = std::move(*value);
-    return true;
-}
-
-template <class T> bool take_optional(Filling& filling, std::string_view id, std::optional<T>& field) {
-    field = filling.matches.remove_one<T>(id);
-    return true;
-}
-
-}  // namespace
-
 bool fail(Filling& filling, Error error) {
     filling.failure.emplace(std::move(error));
     return false;
+}
+
+Error missing_value(std::string_view id) {
+    return Error(ErrorKind::MissingRequiredArgument,
+                 "the following required argument was not provided: " + std::string(id));
 }
 
 Error missing_subcommand() {
@@ -44,32 +30,40 @@ Error unknown_subcommand(std::string_view name) {
     return Error(ErrorKind::InvalidSubcommand, "the subcommand '" + std::string(name) + "' wasn't recognized");
 }
 
-bool take(Filling& filling, std::string_view id, std::string& field) { return take_required(filling, id, field); }
+// The common field types: the generic steps, compiled here once, so that a program's own code
+// only calls them.
+bool take(Filling& filling, std::string_view id, std::string& field) {
+    return take<std::string>(filling, id, field);
+}
 
-bool take(Filling& filling, std::string_view id, bool& field) { return take_required(filling, id, field); }
+bool take(Filling& filling, std::string_view id, bool& field) { return take<bool>(filling, id, field); }
 
-bool take(Filling& filling, std::string_view id, std::uint64_t& field) { return take_required(filling, id, field); }
+bool take(Filling& filling, std::string_view id, std::uint64_t& field) {
+    return take<std::uint64_t>(filling, id, field);
+}
 
-bool take(Filling& filling, std::string_view id, std::uint32_t& field) { return take_required(filling, id, field); }
+bool take(Filling& filling, std::string_view id, std::uint32_t& field) {
+    return take<std::uint32_t>(filling, id, field);
+}
 
 bool take(Filling& filling, std::string_view id, std::filesystem::path& field) {
-    return take_required(filling, id, field);
+    return take<std::filesystem::path>(filling, id, field);
 }
 
 bool take(Filling& filling, std::string_view id, std::optional<std::string>& field) {
-    return take_optional(filling, id, field);
+    return take<std::string>(filling, id, field);
 }
 
 bool take(Filling& filling, std::string_view id, std::optional<std::uint64_t>& field) {
-    return take_optional(filling, id, field);
+    return take<std::uint64_t>(filling, id, field);
 }
 
 bool take(Filling& filling, std::string_view id, std::optional<std::uint32_t>& field) {
-    return take_optional(filling, id, field);
+    return take<std::uint32_t>(filling, id, field);
 }
 
 bool take(Filling& filling, std::string_view id, std::optional<std::filesystem::path>& field) {
-    return take_optional(filling, id, field);
+    return take<std::filesystem::path>(filling, id, field);
 }
 
 bool take(Filling& filling, std::string_view id, std::vector<std::string>& field) {

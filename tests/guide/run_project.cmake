@@ -3,7 +3,7 @@
 # (FetchContent, nothing downloaded), and built unless it fetches cmdline (which the consumer
 # tests build already).
 #   cmake -DPROJECT_DIR=... -DMAIN=... -DSOURCE_DIR=... -DBUILD_DIR=... -DCONFIG=...
-#         -DGENERATOR=... -DCXX_COMPILER=... -P run_project.cmake
+#         -DGENERATOR=... -DCXX_COMPILER=... -DCXX_FLAGS=... -P run_project.cmake
 set(work ${PROJECT_DIR}/work)
 file(REMOVE_RECURSE ${work})
 get_filename_component(main_name ${MAIN} NAME)
@@ -12,7 +12,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${work}
                         --component cmdline
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${PROJECT_DIR} -B ${work}/build -G ${GENERATOR}
-                        -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_PREFIX_PATH=${work}/prefix
+                        -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+                        -DCMAKE_PREFIX_PATH=${work}/prefix
                         -DFETCHCONTENT_SOURCE_DIR_CMDLINE=${SOURCE_DIR} -DFETCHCONTENT_FULLY_DISCONNECTED=ON
                 RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT status EQUAL 0)

@@ -6,6 +6,7 @@
 ///     std::variant<Todo, cmdline::Error> parsed = parser.parse(argv);
 
 #include <cmdline/declaration.hpp>
+#include <cmdline/environment.hpp>
 #include <cmdline/parse.hpp>
 #include <cmdline/typed_fill.hpp>
 #include <cmdline/typed_tree.hpp>
@@ -34,7 +35,18 @@ public:
     /// Parses `argv` (element 0 is the program name) and fills a Root: the value, or the failure
     /// to show the user (a help or version request included). The value owns every text it holds.
     [[nodiscard]] std::variant<Root, Error> parse(std::span<const std::string_view> argv) const {
-        std::variant<Matches, Error> parsed = cmdline::parse(tree_, argv);
+        return filled(cmdline::parse(tree_, argv), argv);
+    }
+
+    /// The same, with the variables of `environment` in place of the process's.
+    [[nodiscard]] std::variant<Root, Error> parse(std::span<const std::string_view> argv,
+                                                  const Environment& environment) const {
+        return filled(cmdline::parse(tree_, argv, environment), argv);
+    }
+
+private:
+    std::variant<Root, Error> filled(std::variant<Matches, Error> parsed,
+                                     std::span<const std::string_view> argv) const {
         if (auto* error = std::get_if<Error>(&parsed)) return std::move(*error);
         std::variant<Root, Error> out(std::in_place_index<0>);
         if (std::optional<Error> failure = fill(std::get<Matches>(parsed), std::get<0>(out)))
@@ -42,7 +54,6 @@ public:
         return out;
     }
 
-private:
     Command tree_;
 };
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,57 @@ bool take(Filling& filling, std::string_view id, std::optional<std::uint32_t>& f
 bool take(Filling& filling, std::string_view id, std::optional<std::filesystem::path>& field);
 bool take(Filling& filling, std::string_view id, std::vector<std::string>& field);
 bool fail(Filling& filling, Error error);
+Error missing_value(std::string_view id);
+
+// The takes of the other value types: the same steps, for types kiv's commands do not use.
+template <MatchValue T> bool take(Filling& filling, std::string_view id, T& field) {
+    std::optional<T> value = filling.matches.remove_one<T>(id);
+    if (!value) return fail(filling, missing_value(id));
+    field = std::move(*value);
+    return true;
+}
+
+template <MatchValue T> bool take(Filling& filling, std::string_view id, std::optional<T>& field) {
+    field = filling.matches.remove_one<T>(id);
+    return true;
+}
+
+// A list: empty when the command line gives no value.
+template <MatchValue T> bool take(Filling& filling, std::string_view id, std::vector<T>& field) {
+    if (auto values = filling.matches.remove_many<T>(id)) field = std::move(*values);
+    return true;
+}
+
+// The enum value a name selects among a row's choices; the parse accepted only those names.
+template <class Row> plain_t<typename Row::field_type> choice_of(const Row& row, std::string_view name) {
+    const std::span<const PossibleValue> names = row.choice_names.view();
+    std::size_t i = 0;
+    while (i + 1 < names.size() && names[i].name.view() != name) ++i;
+    return row.choice_values[i];
+}
+
+template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, E& field) {
+    std::string name;
+    if (!take(filling, row.name, name)) return false;
+    field = choice_of(row, name);
+    return true;
+}
+
+template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, std::optional<E>& field) {
+    if (std::optional<std::string> name = filling.matches.remove_one<std::string>(row.name))
+        field = choice_of(row, *name);
+    return true;
+}
+
+template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, std::vector<E>& field) {
+    if (auto names = filling.matches.remove_many<std::string>(row.name))
+        for (const std::string& name : *names) field.push_back(choice_of(row, name));
+    return true;
+}
+
+template <class Row, class T> bool take_row(Filling& filling, const Row& row, T& field) {
+    return take(filling, row.name, field);
+}
 Error missing_subcommand();
 Error unknown_subcommand(std::string_view name);
 
@@ -55,7 +107,12 @@ template <CommandSet Set> bool take(Filling& filling, std::string_view, Set& fie
 template <CommandSet Set> bool take(Filling& filling, std::string_view, std::optional<Set>& field);
 
 template <class Spec> bool fill_fields(Filling& filling, Spec& out) {
-    return visit_fields<Spec>([&](const auto& row) { return take(filling, row.name, out.*(row.member)); });
+    return visit_fields<Spec>([&](const auto& row) {
+        if constexpr (std::remove_cvref_t<decltype(row)>::kind == RowKind::Group)
+            return true;  // fills no field
+        else
+            return take_row(filling, row, out.*(row.member));
+    });
 }
 
 // Makes alternative I the value of `out` and fills it where it lives: no alternative is built

@@ -33,8 +33,14 @@ template <class Spec> void describe(Command& command) {
     for (StaticText alias : declaration.hidden_aliases)
         if (!alias.view().empty()) command.hidden_alias(alias);
     visit_fields<Spec>([&](const auto& row) {
-        using Field = typename std::remove_cvref_t<decltype(row)>::field_type;
-        if constexpr (CommandSet<Field>) {
+        using R = std::remove_cvref_t<decltype(row)>;
+        using Field = typename R::field_type;
+        if constexpr (R::kind == RowKind::Group) {
+            command.add_group(static_text(R::name))
+                .args(R::members)
+                .multiple(false)
+                .required(R::presence == Presence::Required);
+        } else if constexpr (CommandSet<Field>) {
             add_commands<Field>(command);
             command.subcommand_required(true).arg_required_else_help(true);
         } else if constexpr (is_optional_v<Field>) {

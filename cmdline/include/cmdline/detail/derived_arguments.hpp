@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,34 +60,40 @@ constexpr DerivedText decimal(std::uint64_t number) {
     return out;
 }
 
-template <class T> struct plain_of {
-    using type = T;
-};
-template <class T> struct plain_of<std::optional<T>> {
-    using type = T;
-};
-
 template <class T> constexpr ValueType value_type_of() {
-    using Plain = typename plain_of<T>::type;
-    if constexpr (std::is_same_v<Plain, std::uint64_t>)
-        return ValueType::U64;
-    else if constexpr (std::is_same_v<Plain, std::uint32_t>)
-        return ValueType::U32;
-    else if constexpr (std::is_same_v<Plain, std::filesystem::path>)
-        return ValueType::Path;
-    else if constexpr (std::is_same_v<Plain, bool>)
-        return ValueType::Bool;
+    using Plain = plain_t<T>;
+    if constexpr (MatchValue<Plain>)
+        return cmdline::value_type_of<Plain>();
     else
-        return ValueType::Text;
+        return ValueType::Text;  // an enum, read by the name of one of its values
 }
 
 template <class Command> constexpr std::size_t argument_count() {
     std::size_t count = 0;
     visit_fields<Command>([&](const auto& row) {
-        if (row.kind != RowKind::Subcommands) ++count;
+        if (row.kind != RowKind::Subcommands && row.kind != RowKind::Group) ++count;
         return true;
     });
     return count;
+}
+
+// Whether Command has an argument row named `name`.
+template <class Command> constexpr bool has_row(std::string_view name) {
+    bool found = false;
+    visit_fields<Command>([&](const auto& row) {
+        constexpr RowKind kind = std::remove_cvref_t<decltype(row)>::kind;
+        if (kind != RowKind::Subcommands && kind != RowKind::Group && row.name == name) found = true;
+        return !found;
+    });
+    return found;
+}
+
+// The name of an enum default: the table's own text, static storage.
+template <class R> constexpr StaticText enum_default(const R& row) {
+    const std::span<const PossibleValue> names = row.choice_names.view();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (static_cast<std::uint64_t>(row.choice_values[i]) == row.default_number) return names[i].name;
+    throw "cmdline: an enum default that is none of its possible values";
 }
 
 // The texts of one argument that the scheme derives rather than the row.
@@ -104,7 +111,10 @@ template <class Command> constexpr auto derive_texts() {
     bool trailing_seen = false;
     visit_fields<Command>([&](const auto& row) {
         using R = std::remove_cvref_t<decltype(row)>;
-        if constexpr (R::kind != RowKind::Subcommands) {
+        if constexpr (R::kind == RowKind::Group) {
+            for (StaticText member : R::members)
+                if (!has_row<Command>(member.view())) throw "cmdline: a group names no row of the same command";
+        } else if constexpr (R::kind != RowKind::Subcommands) {
             if constexpr (R::is_positional) {
                 if (trailing_seen) throw "cmdline: a trailing list must be the last positional";
                 if (optional_positional_seen && R::presence == Presence::Required)
@@ -115,12 +125,34 @@ template <class Command> constexpr auto derive_texts() {
             DerivedTexts& derived = texts[index++];
             derived.value_name = upper_case(R::name);
             if (R::is_option) derived.long_name = hyphenated(R::name);
-            if constexpr (UnsignedValue<typename R::field_type>)
-                if (R::presence == Presence::Defaulted) derived.default_text = decimal(row.default_number);
+            if constexpr (NumberValue<typename R::field_type>) {
+                if (R::presence == Presence::Defaulted) {
+                    if (row.default_negative) derived.default_text.append('-');
+                    const DerivedText digits = decimal(row.default_number);
+                    for (char c : digits.view()) derived.default_text.append(c);
+                }
+            }
+            if constexpr (EnumValue<typename R::value_type>)
+                if (row.choice_values == nullptr)
+                    throw "cmdline: an enum field needs its .possible_values<table>()";
+            if (!row.conflicts_text.view().empty() && !has_row<Command>(row.conflicts_text.view()))
+                throw "cmdline: conflicts_with names no row of the same command";
+            if (!row.requires_text.view().empty() && !has_row<Command>(row.requires_text.view()))
+                throw "cmdline: requires_row names no row of the same command";
         }
         return true;
     });
     return texts;
+}
+
+// Gives `arg` the bounds a row declared, as it declared them.
+constexpr void set_range(Arg& arg, const ValueRange& bounds) {
+    switch (bounds.kind) {
+    case RangeKind::None: break;
+    case RangeKind::Signed: arg.range(bounds.signed_min(), bounds.signed_max()); break;
+    case RangeKind::Unsigned: arg.range(bounds.min_bits, bounds.max_bits); break;
+    case RangeKind::Floating: arg.range(bounds.floating_min(), bounds.floating_max()); break;
+    }
 }
 
 // Every argument of Command, in one pass over its rows.
@@ -133,7 +165,7 @@ constexpr std::array<Arg, Count> make_arguments(const std::array<DerivedTexts, C
     std::size_t index = 0;
     visit_fields<Command>([&](const auto& row) {
         using R = std::remove_cvref_t<decltype(row)>;
-        if constexpr (R::kind != RowKind::Subcommands) {
+        if constexpr (R::kind != RowKind::Subcommands && R::kind != RowKind::Group) {
             const DerivedTexts& derived = texts[index];
             // Every text here is the row's name (a template argument), a literal of the
             // declaration or a derived text of this table: all static storage.
@@ -144,14 +176,30 @@ constexpr std::array<Arg, Count> make_arguments(const std::array<DerivedTexts, C
                 .help(row.help_text);
             if (R::kind == RowKind::Flag) arg.flag();
             if (R::kind == RowKind::Trailing) arg.trailing();
+            if (R::kind == RowKind::Count) arg.count().value_type(value_type_of<typename R::field_type>());
+            if (R::kind == RowKind::Append) arg.append();
+            if (R::kind == RowKind::Negatable) arg.flag().negatable();
+            if (R::kind == RowKind::Positionals) arg.multiple_values();
             if (R::is_option)
                 arg.long_name(row.long_name_text.view().empty() ? static_text(derived.long_name.view())
                                                                 : row.long_name_text);
             if (row.short_letter != '\0') arg.short_name(row.short_letter);
+            if (row.delimiter != '\0') arg.value_delimiter(row.delimiter);
+            if (row.is_global) arg.global();
+            if (!row.env_name.view().empty()) arg.env(row.env_name);
+            if (!row.conflicts_text.view().empty()) arg.conflicts_with(row.conflicts_text);
+            if (!row.requires_text.view().empty()) arg.requires_arg(row.requires_text);
+            if (row.parser != nullptr) arg.value_parser(row.parser);
+            if (!row.choice_names.empty()) arg.possible_values(row.choice_names);
+            set_range(arg, row.range_bounds);
             if (R::presence == Presence::Required) arg.required(true);
             if (R::presence == Presence::Defaulted) {
-                if constexpr (UnsignedValue<typename R::field_type>)
+                if constexpr (NumberValue<typename R::field_type>)
                     arg.default_value(static_text(derived.default_text.view()));
+                else if constexpr (EnumValue<typename R::field_type>)
+                    arg.default_value(enum_default(row));
+                else if constexpr (std::same_as<typename R::field_type, bool>)
+                    arg.default_value(row.default_number != 0 ? StaticText("true") : StaticText("false"));
                 else
                     arg.default_value(row.default_text);
             }
