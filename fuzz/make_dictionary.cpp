@@ -97,17 +97,17 @@ std::string entry(std::string_view word) {
 std::set<std::string> dictionary_words(const cmdline::Command& root) {
     std::set<std::string> words = test_vectors::grammar_words(root);
     words.insert({"--help", "-h"});
-    if (!root.get_version().empty()) words.insert({"--version", "-V"});
+    if (!root.version().empty()) words.insert({"--version", "-V"});
     for (const test_vectors::CommandPath& at : test_vectors::command_paths(root)) {
         if (at.command->has_subcommands()) words.insert("help");
         for (const cmdline::Arg& arg : at.command->args()) {
-            if (arg.get_value_type() == cmdline::ValueType::U64)
+            if (arg.value_type() == cmdline::ValueType::U64)
                 words.insert({"18446744073709551615", "18446744073709551616"});
-            if (arg.get_value_type() == cmdline::ValueType::U32) words.insert({"4294967295", "4294967296"});
-            if (arg.get_value_type() == cmdline::ValueType::I32) words.insert({"-2147483648", "2147483648"});
-            if (arg.is_negatable()) words.insert("--no-" + std::string(arg.get_long_name()));
-            for (const cmdline::PossibleValue& value : arg.get_possible_values()) words.emplace(value.name.view());
-            const cmdline::ValueRange& range = arg.get_range();
+            if (arg.value_type() == cmdline::ValueType::U32) words.insert({"4294967295", "4294967296"});
+            if (arg.value_type() == cmdline::ValueType::I32) words.insert({"-2147483648", "2147483648"});
+            if (arg.is_negatable()) words.insert("--no-" + std::string(arg.long_name()));
+            for (const cmdline::PossibleValue& value : arg.possible_values()) words.emplace(value.name.view());
+            const cmdline::ValueRange& range = arg.range();
             if (range.kind != cmdline::RangeKind::None)
                 words.insert({bound_text(range.min_bits, range.kind), bound_text(range.max_bits, range.kind)});
         }

@@ -51,7 +51,7 @@ private:
 
     void check_names(const Place& place) {
         const Command& command = place.command;
-        const bool has_version = !command.get_version().empty();
+        const bool has_version = !command.version().empty();
         const auto args = command.args();
         for (std::size_t i = 0; i < args.size(); ++i) {
             const Arg& arg = args[i];
@@ -59,18 +59,18 @@ private:
             for (std::size_t j = 0; j < i; ++j) {
                 const Arg& earlier = args[j];
                 if (earlier.id() == arg.id()) fault(place, "two arguments have the identifier " + id);
-                if (!arg.get_long_name().empty() && earlier.get_long_name() == arg.get_long_name())
-                    fault(place, "the long name '--" + std::string(arg.get_long_name()) + "' is used by '"
+                if (!arg.long_name().empty() && earlier.long_name() == arg.long_name())
+                    fault(place, "the long name '--" + std::string(arg.long_name()) + "' is used by '"
                                      + std::string(earlier.id()) + "' and " + id);
-                if (arg.get_short_name() != '\0' && earlier.get_short_name() == arg.get_short_name())
-                    fault(place, "the short name '-" + std::string(1, arg.get_short_name()) + "' is used by '"
+                if (arg.short_name() != '\0' && earlier.short_name() == arg.short_name())
+                    fault(place, "the short name '-" + std::string(1, arg.short_name()) + "' is used by '"
                                      + std::string(earlier.id()) + "' and " + id);
             }
-            const std::string_view long_name = arg.get_long_name();
+            const std::string_view long_name = arg.long_name();
             if (long_name == "help" || (has_version && long_name == "version"))
                 fault(place,
                       "the long name '--" + std::string(long_name) + "' of " + id + " hides the built-in one");
-            const char letter = arg.get_short_name();
+            const char letter = arg.short_name();
             if (letter == 'h' || (has_version && letter == 'V'))
                 fault(place,
                       "the short name '-" + std::string(1, letter) + "' of " + id + " hides the built-in one");
@@ -99,24 +99,24 @@ private:
         const Command& command = place.command;
         for (const Arg& arg : command.args()) {
             const std::string id = "'" + std::string(arg.id()) + "'";
-            const ValueType type = arg.get_value_type();
+            const ValueType type = arg.value_type();
             const bool number = type != ValueType::Text && type != ValueType::Path && type != ValueType::Bool;
-            if (arg.get_action() == ArgAction::Count && (!arg.is_flag() || !number || type == ValueType::F64))
+            if (arg.action() == ArgAction::Count && (!arg.is_flag() || !number || type == ValueType::F64))
                 fault(place, "the counter " + id + " must be a flag of an integer type");
-            if (arg.get_action() == ArgAction::Append && (arg.is_flag() || arg.is_positional()))
+            if (arg.action() == ArgAction::Append && (arg.is_flag() || arg.is_positional()))
                 fault(place, id + " appends values but is not an option that takes one");
-            if (arg.get_value_delimiter() != '\0' && arg.is_flag())
+            if (arg.value_delimiter() != '\0' && arg.is_flag())
                 fault(place, "the flag " + id + " takes no value to split");
-            if (arg.is_negatable() && (!arg.is_flag() || arg.get_action() != ArgAction::Set || arg.get_long_name().empty()))
+            if (arg.is_negatable() && (!arg.is_flag() || arg.action() != ArgAction::Set || arg.long_name().empty()))
                 fault(place, "the negatable " + id + " must be a flag with a long name");
-            if (arg.is_negatable() && command.find_long("no-" + std::string(arg.get_long_name())) != nullptr)
-                fault(place, "the long name '--no-" + std::string(arg.get_long_name()) + "' is also the negation of " + id);
+            if (arg.is_negatable() && command.find_long("no-" + std::string(arg.long_name())) != nullptr)
+                fault(place, "the long name '--no-" + std::string(arg.long_name()) + "' is also the negation of " + id);
             if (arg.is_multiple_values() && !arg.is_positional())
                 fault(place, id + " takes a list of positional values but is an option");
             if (arg.is_global() && arg.is_positional()) fault(place, "the positional argument " + id + " cannot be global");
-            if (!arg.get_possible_values().empty() && arg.is_flag())
+            if (!arg.possible_values().empty() && arg.is_flag())
                 fault(place, "the flag " + id + " takes no value to choose");
-            const ValueRange& range = arg.get_range();
+            const ValueRange& range = arg.range();
             if (range.kind != RangeKind::None && (!number || arg.is_flag()))
                 fault(place, id + " has a range but its values are not numbers");
             const bool reversed = range.kind == RangeKind::Signed     ? range.signed_min() > range.signed_max()
@@ -124,7 +124,7 @@ private:
                                                                       : range.min_bits > range.max_bits;
             if (range.kind != RangeKind::None && reversed)
                 fault(place, "the range " + describe_range(range) + " of " + id + " is empty");
-            for (const std::string_view other : {arg.get_conflicts_with(), arg.get_requires()})
+            for (const std::string_view other : {arg.conflicts_with(), arg.requires_arg()})
                 if (!other.empty() && command.find_arg(other) == nullptr)
                     fault(place, id + " refers to '" + std::string(other) + "', which is no argument of the command");
         }
@@ -136,8 +136,8 @@ private:
             for (const Arg& global : above->command.args()) {
                 if (!global.is_global()) continue;
                 for (const Arg& arg : place.command.args()) {
-                    const bool same_long = !arg.get_long_name().empty() && arg.get_long_name() == global.get_long_name();
-                    const bool same_short = arg.get_short_name() != '\0' && arg.get_short_name() == global.get_short_name();
+                    const bool same_long = !arg.long_name().empty() && arg.long_name() == global.long_name();
+                    const bool same_short = arg.short_name() != '\0' && arg.short_name() == global.short_name();
                     if (arg.id() == global.id() || same_long || same_short)
                         fault(place, "'" + std::string(arg.id()) + "' has a name or identifier of the global '"
                                          + std::string(global.id()) + "' of '" + std::string(above->command.name()) + "'");

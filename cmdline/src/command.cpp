@@ -110,13 +110,13 @@ const Arg* Command::find_arg(std::string_view id) const noexcept {
 
 const Arg* Command::find_long(std::string_view long_name) const noexcept {
     for (const Arg& arg : args())
-        if (!arg.get_long_name().empty() && arg.get_long_name() == long_name) return &arg;
+        if (!arg.long_name().empty() && arg.long_name() == long_name) return &arg;
     return nullptr;
 }
 
 const Arg* Command::find_short(char letter) const noexcept {
     for (const Arg& arg : args())
-        if (arg.get_short_name() != '\0' && arg.get_short_name() == letter) return &arg;
+        if (arg.short_name() != '\0' && arg.short_name() == letter) return &arg;
     return nullptr;
 }
 

@@ -62,7 +62,7 @@ std::size_t read_option(Position& at, std::span<const std::string_view> words, s
         const Named named = parsing::find_long(frame, long_word.name);
         if (named.arg == nullptr) {
             const std::string_view name = long_word.name;
-            if (name == "help" || (name == "version" && !at.command().get_version().empty())) at.dead = true;
+            if (name == "help" || (name == "version" && !at.command().version().empty())) at.dead = true;
             return i + 1;
         }
         at.given.push_back(named.arg);
@@ -71,7 +71,7 @@ std::size_t read_option(Position& at, std::span<const std::string_view> words, s
         for (std::size_t j = 1; j < word.size(); ++j) {
             const Arg* arg = parsing::find_short(frame, word[j]).arg;
             if (arg == nullptr) {
-                if (word[j] == 'h' || (word[j] == 'V' && !at.command().get_version().empty())) at.dead = true;
+                if (word[j] == 'h' || (word[j] == 'V' && !at.command().version().empty())) at.dead = true;
                 break;
             }
             at.given.push_back(arg);
@@ -153,12 +153,12 @@ const Arg* positional_here(const Command& command, const Position& at) {
 Completion value_completion(const Arg* arg, std::string_view typed, std::size_t prefix) {
     Completion out;
     if (arg == nullptr) return out;
-    if (!arg->get_possible_values().empty()) {
+    if (!arg->possible_values().empty()) {
         const std::string_view kept = typed.substr(0, prefix);
-        for (const PossibleValue& value : arg->get_possible_values())
+        for (const PossibleValue& value : arg->possible_values())
             if (value.name.view().starts_with(typed.substr(prefix)))
                 out.candidates.push_back({std::string(kept) + std::string(value.name), value.help});
-    } else if (arg->get_value_type() == ValueType::Path) {
+    } else if (arg->value_type() == ValueType::Path) {
         out.files = true;
         out.prefix = typed.substr(0, prefix);
         out.value = typed.substr(prefix);
@@ -172,13 +172,13 @@ void offer(Completion& out, std::string_view typed, std::string word, std::strin
 
 void offer_option(Completion& out, const Arg& arg, const Position& at, std::string_view typed) {
     // An option that counts or appends may be given again; a negatable pair as often as wished.
-    const bool again = arg.get_action() != ArgAction::Set || arg.is_negatable();
+    const bool again = arg.action() != ArgAction::Set || arg.is_negatable();
     if (!again && std::find(at.given.begin(), at.given.end(), &arg) != at.given.end()) return;
-    if (!arg.get_long_name().empty()) {
-        offer(out, typed, "--" + std::string(arg.get_long_name()), arg.get_help());
-        if (arg.is_negatable()) offer(out, typed, "--no-" + std::string(arg.get_long_name()), arg.get_help());
+    if (!arg.long_name().empty()) {
+        offer(out, typed, "--" + std::string(arg.long_name()), arg.help());
+        if (arg.is_negatable()) offer(out, typed, "--no-" + std::string(arg.long_name()), arg.help());
     }
-    if (arg.get_short_name() != '\0') offer(out, typed, std::string{'-', arg.get_short_name()}, arg.get_help());
+    if (arg.short_name() != '\0') offer(out, typed, std::string{'-', arg.short_name()}, arg.help());
 }
 
 void offer_options(Completion& out, const Position& at, std::string_view typed) {
@@ -188,12 +188,12 @@ void offer_options(Completion& out, const Position& at, std::string_view typed) 
         for (const Arg& arg : f->command->args())
             if (arg.is_global()) offer_option(out, arg, at, typed);
     offer(out, typed, "--help", help_about);
-    if (!at.command().get_version().empty()) offer(out, typed, "--version", version_about);
+    if (!at.command().version().empty()) offer(out, typed, "--version", version_about);
 }
 
 void offer_commands(Completion& out, const Command& command, std::string_view typed, bool with_help) {
     for (const Command& child : command.subcommands())
-        if (!child.is_hidden()) offer(out, typed, std::string(child.name()), child.get_about());
+        if (!child.is_hidden()) offer(out, typed, std::string(child.name()), child.about());
     if (with_help && has_help_command(command)) offer(out, typed, "help", help_command_about);
 }
 

@@ -34,7 +34,7 @@ DeclarationError::DeclarationError(std::vector<DeclarationFault> faults)
 
 std::optional<std::string> default_fault(const Arg& arg) {
     if (!arg.has_default()) return std::nullopt;
-    const std::string_view text = arg.get_default();
+    const std::string_view text = arg.default_value();
     const auto fault = [&](ValueType type, std::string_view reason) {
         return "the default '" + std::string(text) + "' of '" + std::string(arg.id()) + "' is not a valid "
                + std::string(to_string(type)) + ": " + std::string(reason);
@@ -47,9 +47,9 @@ std::optional<std::string> default_fault(const Arg& arg) {
     // Each piece, as the parser splits a value at the delimiter.
     std::optional<std::string> out;
     Matches scratch;
-    for_each_piece(text, arg.get_value_delimiter(), [&](std::string_view piece) {
+    for_each_piece(text, arg.value_delimiter(), [&](std::string_view piece) {
         if (read_value(arg, piece, scratch, problem)) return true;
-        out = fault(arg.get_value_type(), problem.not_possible ? "not one of its possible values" : problem.reason);
+        out = fault(arg.value_type(), problem.not_possible ? "not one of its possible values" : problem.reason);
         return false;
     });
     return out;

@@ -85,16 +85,16 @@ void append_section(std::string& out, std::string_view title, const std::vector<
 void append_positional(std::string& out, const Arg& arg) {
     const bool required = arg.is_required();
     out += required ? '<' : '[';
-    out += arg.get_value_name();
+    out += arg.value_name();
     out += required ? '>' : ']';
     if (arg.is_trailing() || arg.is_multiple_values()) out += "...";
 }
 
 void append_option_value(std::string& out, const Arg& arg) {
-    if (arg.get_action() == ArgAction::Count) out += "...";
+    if (arg.action() == ArgAction::Count) out += "...";
     if (!arg.is_flag()) {
         out += " <";
-        out += arg.get_value_name();
+        out += arg.value_name();
         out += '>';
     }
 }
@@ -108,11 +108,11 @@ std::string argument_tags(const Arg& arg) {
         out += value;
         out += ']';
     };
-    if (!arg.get_env().empty()) add("env", arg.get_env());
-    if (arg.has_default() && !arg.is_flag()) add("default", arg.get_default());
-    if (!arg.get_possible_values().empty()) {
+    if (!arg.env().empty()) add("env", arg.env());
+    if (arg.has_default() && !arg.is_flag()) add("default", arg.default_value());
+    if (!arg.possible_values().empty()) {
         std::string names;
-        for (const PossibleValue& value : arg.get_possible_values()) {
+        for (const PossibleValue& value : arg.possible_values()) {
             names += names.empty() ? "" : ", ";
             names += value.name;
         }
@@ -123,19 +123,19 @@ std::string argument_tags(const Arg& arg) {
 
 std::string option_column(const Arg& arg) {
     std::string out;
-    if (arg.get_short_name() != '\0') {
+    if (arg.short_name() != '\0') {
         out += '-';
-        out += arg.get_short_name();
-        out += arg.get_long_name().empty() ? "" : ", ";
+        out += arg.short_name();
+        out += arg.long_name().empty() ? "" : ", ";
     } else {
         out += "    ";
     }
-    if (!arg.get_long_name().empty()) {
+    if (!arg.long_name().empty()) {
         out += "--";
-        out += arg.get_long_name();
+        out += arg.long_name();
         if (arg.is_negatable()) {
             out += ", --no-";
-            out += arg.get_long_name();
+            out += arg.long_name();
         }
     }
     append_option_value(out, arg);
@@ -184,8 +184,8 @@ std::vector<const Arg*> inherited_globals(const Command& root, std::span<const s
 std::string render_help(const Command& command, std::span<const std::string_view> path, const TextFormat& format,
                         std::span<const Arg* const> inherited) {
     std::string out;
-    if (!command.get_long_about().empty()) {
-        append_wrapped(out, command.get_long_about(), {}, 0, format.width);
+    if (!command.long_about().empty()) {
+        append_wrapped(out, command.long_about(), {}, 0, format.width);
         out += "\n\n";
     }
     out += sgr::styled_usage(render_usage(command, path, !inherited.empty()), format.styled);
@@ -195,7 +195,7 @@ std::string render_help(const Command& command, std::span<const std::string_view
     if (command.has_subcommands()) {
         for (const Command& child : command.subcommands())
             if (!child.is_hidden())
-                rows.push_back({std::string(child.name()), std::string(child.get_about()), {}});
+                rows.push_back({std::string(child.name()), std::string(child.about()), {}});
         rows.push_back({"help", std::string(help_command_about), {}});
         append_section(out, "Commands", rows, format);
     }
@@ -205,7 +205,7 @@ std::string render_help(const Command& command, std::span<const std::string_view
         if (!arg.is_positional()) continue;
         Row row;
         append_positional(row.left, arg);
-        row.right = arg.get_help();
+        row.right = arg.help();
         row.tag = argument_tags(arg);
         rows.push_back(std::move(row));
     }
@@ -213,13 +213,13 @@ std::string render_help(const Command& command, std::span<const std::string_view
 
     rows.clear();
     const auto option_row = [&rows](const Arg& arg) {
-        rows.push_back({option_column(arg), std::string(arg.get_help()), argument_tags(arg)});
+        rows.push_back({option_column(arg), std::string(arg.help()), argument_tags(arg)});
     };
     for (const Arg& arg : command.args())
         if (!arg.is_positional()) option_row(arg);
     for (const Arg* arg : inherited) option_row(*arg);
     rows.push_back({"-h, --help", std::string(help_about), {}});
-    if (!command.get_version().empty()) rows.push_back({"-V, --version", std::string(version_about), {}});
+    if (!command.version().empty()) rows.push_back({"-V, --version", std::string(version_about), {}});
     append_section(out, "Options", rows, format);
     return out;
 }

@@ -71,20 +71,20 @@ void item(std::string& out, const std::string& term, std::string_view text) {
 
 std::string option_term(const Arg& arg) {
     std::string term;
-    if (arg.get_short_name() != '\0') term += "\\fB\\-" + roff(std::string(1, arg.get_short_name())) + "\\fR";
-    if (!arg.get_long_name().empty()) {
+    if (arg.short_name() != '\0') term += "\\fB\\-" + roff(std::string(1, arg.short_name())) + "\\fR";
+    if (!arg.long_name().empty()) {
         if (!term.empty()) term += ", ";
-        term += "\\fB\\-\\-" + roff(arg.get_long_name(), true) + "\\fR";
-        if (arg.is_negatable()) term += ", \\fB\\-\\-no\\-" + roff(arg.get_long_name(), true) + "\\fR";
+        term += "\\fB\\-\\-" + roff(arg.long_name(), true) + "\\fR";
+        if (arg.is_negatable()) term += ", \\fB\\-\\-no\\-" + roff(arg.long_name(), true) + "\\fR";
     }
-    if (arg.get_action() == ArgAction::Count) term += "...";
-    if (!arg.is_flag()) term += " <\\fI" + roff(arg.get_value_name(), true) + "\\fR>";
+    if (arg.action() == ArgAction::Count) term += "...";
+    if (!arg.is_flag()) term += " <\\fI" + roff(arg.value_name(), true) + "\\fR>";
     return term;
 }
 
 std::string positional_term(const Arg& arg) {
     std::string term = arg.is_required() ? "<\\fI" : "[\\fI";
-    term += roff(arg.get_value_name(), true);
+    term += roff(arg.value_name(), true);
     term += arg.is_required() ? "\\fR>" : "\\fR]";
     if (arg.is_trailing() || arg.is_multiple_values()) term += "...";
     return term;
@@ -92,7 +92,7 @@ std::string positional_term(const Arg& arg) {
 
 // The help text and its tags: environment variable, default, possible values.
 std::string with_default(const Arg& arg) {
-    std::string text(arg.get_help());
+    std::string text(arg.help());
     const std::string tags = argument_tags(arg);
     if (!tags.empty()) text += (text.empty() ? "" : " ") + tags;
     return text;
@@ -106,7 +106,7 @@ void arguments(std::string& out, const Command& command, bool builtins) {
         if (!arg.is_positional()) item(out, option_term(arg), with_default(arg));
     if (!builtins) return;
     item(out, "\\fB\\-h\\fR, \\fB\\-\\-help\\fR", "Print help");
-    if (!command.get_version().empty()) item(out, "\\fB\\-V\\fR, \\fB\\-\\-version\\fR", "Print version");
+    if (!command.version().empty()) item(out, "\\fB\\-V\\fR, \\fB\\-\\-version\\fR", "Print version");
 }
 
 std::string page_name(std::span<const std::string_view> path) { return joined(path, '-'); }
@@ -120,9 +120,9 @@ std::string page(const Command& command, std::span<const std::string_view> path,
 
     std::string out = ".TH " + roff(upper, true) + " 1 \"\" \"" + roff(program_version) + "\" \"User Commands\"\n";
     out += ".SH NAME\n" + roff(name, true);
-    if (!command.get_about().empty()) out += " \\- " + roff(command.get_about());
+    if (!command.about().empty()) out += " \\- " + roff(command.about());
     out += "\n.SH SYNOPSIS\n" + synopsis(command, path) + "\n";
-    if (!command.get_long_about().empty()) out += ".SH DESCRIPTION\n" + roff(command.get_long_about()) + "\n";
+    if (!command.long_about().empty()) out += ".SH DESCRIPTION\n" + roff(command.long_about()) + "\n";
     out += ".SH OPTIONS\n";
     arguments(out, command, true);
 
@@ -133,7 +133,7 @@ std::string page(const Command& command, std::span<const std::string_view> path,
         for (const Command& child : command.subcommands()) {
             if (child.is_hidden()) continue;
             child_path.back() = child.name();
-            item(out, synopsis(child, child_path), child.get_about());
+            item(out, synopsis(child, child_path), child.about());
             if (child.has_subcommands()) {
                 const std::string other = page_name(child_path);
                 out += "See \\fB" + roff(other, true) + "\\fR(1).\n";
@@ -178,7 +178,7 @@ void pages_of(const Command& command, std::vector<std::string_view>& path, std::
 std::vector<ManPage> render_manpages(const Command& root) {
     std::vector<ManPage> pages;
     std::vector<std::string_view> path{root.name()};
-    pages_of(root, path, root.get_version(), pages);
+    pages_of(root, path, root.version(), pages);
     return pages;
 }
 

@@ -98,9 +98,9 @@ std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::str
                                     std::string_view variable) {
     // Only an environment variable gives a flag a word: "true" or "false", or a counter's count.
     const ValueType type =
-        arg.is_flag() && arg.get_action() != ArgAction::Count ? ValueType::Bool : arg.get_value_type();
+        arg.is_flag() && arg.action() != ArgAction::Count ? ValueType::Bool : arg.value_type();
     std::optional<Error> error;
-    for_each_piece(word, arg.get_value_delimiter(), [&](std::string_view piece) {
+    for_each_piece(word, arg.value_delimiter(), [&](std::string_view piece) {
         ValueProblem problem;
         const std::optional<MatchValueRecord> value =
             arg.is_flag() ? convert_value(type, piece, problem) : read_value(arg, piece, matches, problem);

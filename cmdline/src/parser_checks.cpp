@@ -35,7 +35,7 @@ std::optional<Error> Parser::finish(const Frame& frame) {
     std::size_t missing_count = 0;
     bool related = false;  // whether an argument declares a relation to another
     for (const Arg& arg : command.args()) {
-        related = related || !arg.get_conflicts_with().empty() || !arg.get_requires().empty();
+        related = related || !arg.conflicts_with().empty() || !arg.requires_arg().empty();
         if (!arg.is_required() || matches.contains(arg.id())) continue;
         missing += missing_count++ == 0 ? "" : ", ";
         missing += describe(arg);
@@ -69,14 +69,14 @@ std::optional<Error> Parser::check_relations(const Frame& frame) const {
     const Command& command = *frame.command;
     const Matches& matches = *frame.matches;
     for (const Arg& arg : command.args()) {
-        if ((arg.get_conflicts_with().empty() && arg.get_requires().empty()) || !matches.contains(arg.id())) continue;
-        const std::string_view conflict = arg.get_conflicts_with();
+        if ((arg.conflicts_with().empty() && arg.requires_arg().empty()) || !matches.contains(arg.id())) continue;
+        const std::string_view conflict = arg.conflicts_with();
         if (!conflict.empty() && matches.contains(conflict))
             if (const Arg* other = command.find_arg(conflict))
                 return failure(frame, ErrorKind::ArgumentConflict,
                                "the argument " + in_quotes(describe(arg)) + " cannot be used with "
                                    + in_quotes(describe(*other)));
-        const std::string_view needed = arg.get_requires();
+        const std::string_view needed = arg.requires_arg();
         if (!needed.empty() && !matches.contains(needed))
             if (const Arg* other = command.find_arg(needed))
                 return failure(frame, ErrorKind::MissingRequiredArgument,
@@ -112,7 +112,7 @@ std::optional<Error> Parser::fill_in(const Frame& frame) {
     for (const Arg& arg : command.args()) {
         any_global_ = any_global_ || arg.is_global();
         if (matches.contains(arg.id())) continue;
-        if (const std::string_view variable = arg.get_env(); !variable.empty()) {
+        if (const std::string_view variable = arg.env(); !variable.empty()) {
             std::optional<std::string> value = environment_.get(variable);
             if (value && !value->empty()) {
                 const std::string_view text = MatchesWriter::own(matches, std::move(*value));
@@ -121,11 +121,11 @@ std::optional<Error> Parser::fill_in(const Frame& frame) {
             }
         }
         if (arg.is_flag() && !(arg.is_negatable() && arg.has_default())) {
-            MatchesWriter::record(matches, arg.id(), arg.get_value_type(), MatchValueRecord{{}, 0});
+            MatchesWriter::record(matches, arg.id(), arg.value_type(), MatchValueRecord{{}, 0});
         } else if (arg.has_default()) {
             // A default that does not convert is the programmer's fault, never the user's:
             // checked here, where it is used, so that a parse that uses none pays nothing.
-            if (record(frame, arg, arg.get_default(), matches)) throw_default_fault(command_path(frame), arg);
+            if (record(frame, arg, arg.default_value(), matches)) throw_default_fault(command_path(frame), arg);
         }
     }
     return std::nullopt;
@@ -144,7 +144,7 @@ Error Parser::invalid_value(const Frame& frame, const Arg& arg, std::string_view
     error.with_offending(display_word(word));
     if (problem.not_possible) {
         std::vector<std::string_view> names;
-        for (const PossibleValue& value : arg.get_possible_values()) names.push_back(value.name);
+        for (const PossibleValue& value : arg.possible_values()) names.push_back(value.name);
         const std::string_view similar = best_suggestion(word, names);
         if (!similar.empty()) error.with_tip("a similar value exists: " + in_quotes(similar), display_word(similar));
     }

@@ -31,12 +31,12 @@ std::string describe(const Arg& arg) {
         append_positional(out, arg);
         return out;
     }
-    if (!arg.get_long_name().empty()) {
+    if (!arg.long_name().empty()) {
         out += "--";
-        out += arg.get_long_name();
+        out += arg.long_name();
     } else {
         out += '-';
-        out += arg.get_short_name();
+        out += arg.short_name();
     }
     append_option_value(out, arg);
     return out;
@@ -66,7 +66,7 @@ void suggest_subcommand(Error& error, const Command& command, std::string_view w
 std::string possible_values_tag(const Arg& arg) {
     std::string out = "[possible values: ";
     bool first = true;
-    for (const PossibleValue& value : arg.get_possible_values()) {
+    for (const PossibleValue& value : arg.possible_values()) {
         out += first ? "" : ", ";
         out += value.name;
         first = false;
@@ -107,7 +107,7 @@ Error Parser::display_version(const Frame& frame) const {
     const Frame* root = &frame;
     while (root->parent != nullptr) root = root->parent;
     return Error(ErrorKind::DisplayVersion,
-                 std::string(root->bin_name) + " " + std::string(frame.command->get_version()) + "\n");
+                 std::string(root->bin_name) + " " + std::string(frame.command->version()) + "\n");
 }
 
 }  // namespace cmdline::parsing

@@ -46,7 +46,7 @@ std::uint64_t count_limit(ValueType type) noexcept {
 // Whether the word (which looks like an option) names an option of the command, its own or
 // a built-in one, by its long name or by its first short letter.
 bool names_an_option(const Command& command, std::string_view word) {
-    const bool has_version = !command.get_version().empty();
+    const bool has_version = !command.version().empty();
     if (word.starts_with("--")) {
         const std::string_view name = word.substr(2, word.find('=') - 2);
         return command.find_long(name) != nullptr || name == "help" || (has_version && name == "version");
@@ -73,7 +73,7 @@ bool looks_like_negative_number(std::string_view word) {
 bool meant_as_value(const Command& command, const Arg& arg, std::string_view word) {
     if (word == "--" || names_an_option(command, word)) return false;
     ValueProblem problem;
-    return looks_like_negative_number(word) || convert_value(arg.get_value_type(), word, problem).has_value();
+    return looks_like_negative_number(word) || convert_value(arg.value_type(), word, problem).has_value();
 }
 
 }  // namespace
@@ -84,9 +84,9 @@ Error Parser::unknown_option(const Frame& frame, std::string_view word, std::str
     std::vector<std::string_view> longs;
     for (const Frame* f = &frame; f != nullptr; f = f->parent)
         for (const Arg& arg : f->command->args())
-            if (!arg.get_long_name().empty() && (f == &frame || arg.is_global())) longs.push_back(arg.get_long_name());
+            if (!arg.long_name().empty() && (f == &frame || arg.is_global())) longs.push_back(arg.long_name());
     longs.push_back("help");
-    if (!frame.command->get_version().empty()) longs.push_back("version");
+    if (!frame.command->version().empty()) longs.push_back("version");
     const std::string_view similar = name.empty() ? std::string_view{} : best_suggestion(name, longs);
     if (!similar.empty())
         error.with_tip("a similar argument exists: '--" + std::string(similar) + "'", "--" + std::string(similar));
@@ -102,7 +102,7 @@ std::optional<Error> Parser::long_option(const Frame& frame) {
     const auto [name, attached] = split_long(word);
     const Named named = find_long(frame, name);
     if (named.arg == nullptr) {
-        const bool builtin = name == "help" || (name == "version" && !command.get_version().empty());
+        const bool builtin = name == "help" || (name == "version" && !command.version().empty());
         if (builtin && attached)
             return failure(frame, ErrorKind::UnexpectedValue,
                            "unexpected value " + in_quotes(*attached) + " for '--" + std::string(name)
@@ -126,7 +126,7 @@ std::optional<Error> Parser::short_options(const Frame& frame) {
         const char letter = word[j];
         const Named named = find_short(frame, letter);
         if (named.arg == nullptr) {
-            const bool builtin = letter == 'h' || (letter == 'V' && !command.get_version().empty());
+            const bool builtin = letter == 'h' || (letter == 'V' && !command.version().empty());
             if (builtin && word.substr(j + 1).starts_with('=')) {
                 --next_;
                 return failure(frame, ErrorKind::UnexpectedValue,
@@ -169,8 +169,8 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
                            + " found; no more were expected")
             .with_offending(display_word(*attached));
     }
-    if (arg.get_action() == ArgAction::Count) {
-        MatchesWriter::add_one(matches, arg.id(), arg.get_value_type(), count_limit(arg.get_value_type()));
+    if (arg.action() == ArgAction::Count) {
+        MatchesWriter::add_one(matches, arg.id(), arg.value_type(), count_limit(arg.value_type()));
         return std::nullopt;
     }
     if (arg.is_negatable()) {  // the last of the pair wins
@@ -188,7 +188,7 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
                                           std::optional<std::string_view> attached) {
     const Arg& arg = *named.arg;
     Matches& matches = *named.owner->matches;
-    if (arg.get_action() != ArgAction::Append && matches.contains(arg.id()))
+    if (arg.action() != ArgAction::Append && matches.contains(arg.id()))
         return failure(frame, ErrorKind::ArgumentConflict,
                        "the argument " + in_quotes(describe(arg)) + " cannot be used multiple times");
     std::string_view value;
@@ -203,8 +203,8 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
             // The word before is the option as it was written: "--timeout", or a short
             // letter, alone or last in a bundle.
             const std::string option = words_[next_ - 1].starts_with("--")
-                                           ? "--" + std::string(arg.get_long_name())
-                                           : "-" + std::string(1, arg.get_short_name());
+                                           ? "--" + std::string(arg.long_name())
+                                           : "-" + std::string(1, arg.short_name());
             const std::string attached = option + "=" + display_word(words_[next_]);
             error.with_tip("to pass " + in_quotes(words_[next_]) + " as the value, use '" + attached + "'",
                            attached);

@@ -168,7 +168,7 @@ int compare(ValueType type, std::uint64_t value, RangeKind kind, std::uint64_t b
 
 // The program's parser's value, of the argument's type. Another type is the program's fault.
 MatchValueRecord parsed_record(const Arg& arg, std::string_view word, const Parsed& parsed, Matches& matches) {
-    const ValueType type = arg.get_value_type();
+    const ValueType type = arg.value_type();
     if (parsed.type() != type)
         throw std::logic_error("the value parser of '" + std::string(arg.id()) + "' gave a "
                                + std::string(to_string(parsed.type().value_or(type))) + " for an argument of type "
@@ -235,7 +235,7 @@ std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view w
 
 std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word, Matches& matches,
                                            ValueProblem& problem) {
-    const auto possible = arg.get_possible_values();
+    const auto possible = arg.possible_values();
     if (!possible.empty()) {
         bool found = false;
         for (const PossibleValue& value : possible) found = found || value.name.view() == word;
@@ -246,19 +246,19 @@ std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word
         }
     }
     std::optional<MatchValueRecord> value;
-    if (const ValueParser parser = arg.get_value_parser()) {
+    if (const ValueParser parser = arg.value_parser()) {
         const Parsed parsed = parser(word);
-        if (!parsed.accepted()) {
+        if (!parsed.is_accepted()) {
             problem.reason = std::string(parsed.message());
             return std::nullopt;
         }
         value = parsed_record(arg, word, parsed, matches);
     } else {
-        value = convert_value(arg.get_value_type(), word, problem);
+        value = convert_value(arg.value_type(), word, problem);
     }
-    const ValueRange& range = arg.get_range();
+    const ValueRange& range = arg.range();
     if (value && range.kind != RangeKind::None) {
-        const ValueType type = arg.get_value_type();
+        const ValueType type = arg.value_type();
         if (compare(type, value->number, range.kind, range.min_bits) < 0
             || compare(type, value->number, range.kind, range.max_bits) > 0) {
             problem.reason = std::string(word) + " is not in " + describe_range(range);

@@ -53,7 +53,7 @@ bool is_negative_value(const Frame& frame, ValueType type, std::string_view word
 
 // Whether the word after an option that wants a value is that value.
 inline bool is_option_value(const Frame& frame, const Arg& arg, std::string_view word) noexcept {
-    return !looks_like_option(word) || is_negative_value(frame, arg.get_value_type(), word);
+    return !looks_like_option(word) || is_negative_value(frame, arg.value_type(), word);
 }
 
 // The positional argument that the positional word number `index` (from 0) of a command
@@ -66,7 +66,7 @@ inline bool is_negative_positional(const Frame& frame, std::size_t index, std::s
     // Most option words start with a letter: no positional is looked up for them.
     if (word.size() < 2 || !((word[1] >= '0' && word[1] <= '9') || word[1] == '.')) return false;
     const Arg* arg = positional_at(*frame.command, index);
-    return arg != nullptr && is_negative_value(frame, arg->get_value_type(), word);
+    return arg != nullptr && is_negative_value(frame, arg->value_type(), word);
 }
 
 }  // namespace cmdline::parsing

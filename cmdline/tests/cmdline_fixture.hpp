@@ -120,7 +120,7 @@ inline std::string take_all(const Command& command, cmdline::Matches& matches) {
     std::string out;
     for (const Arg& arg : command.args()) {
         std::optional<std::string> shown;
-        switch (arg.get_value_type()) {
+        switch (arg.value_type()) {
             case ValueType::Text: shown = shown_as<std::string>(matches, arg); break;
             case ValueType::Bool: shown = shown_as<bool>(matches, arg); break;
             case ValueType::U64: shown = shown_as<std::uint64_t>(matches, arg); break;

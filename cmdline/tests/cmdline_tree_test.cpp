@@ -78,7 +78,7 @@ TEST(CommandTree, SubcommandFromOtherMemoryIsCopiedIntoTheParentsMemory) {
     EXPECT_EQ(child->groups().front().members().front(), "id");
     ASSERT_EQ(child->subcommands().size(), 1u);
     EXPECT_EQ(child->subcommands().front().memory(), &arena);
-    EXPECT_EQ(child->subcommands().front().args().front().get_long_name(), "x");
+    EXPECT_EQ(child->subcommands().front().args().front().long_name(), "x");
 }
 
 TEST(CommandTree, SubcommandInTheSameMemoryIsMovedAsItIs) {
@@ -149,12 +149,12 @@ TEST(CommandTree, ReferencesFromTheBuilderOutliveLaterAdditions) {
     ASSERT_NE(first_now, nullptr);
     EXPECT_EQ(first_now, &first);
     EXPECT_EQ(found, &first);
-    EXPECT_EQ(first_now->get_about(), "set after twelve more");
+    EXPECT_EQ(first_now->about(), "set after twelve more");
     EXPECT_NE(first_now->find_subcommand("deeper"), nullptr);
     ASSERT_EQ(root.groups().size(), 13u);
     ASSERT_EQ(root.groups().front().members().size(), 1u);
     EXPECT_EQ(root.groups().front().members().front(), "member");
-    EXPECT_EQ(root.find_subcommand("child")->find_subcommand("grandchild")->get_about(),
+    EXPECT_EQ(root.find_subcommand("child")->find_subcommand("grandchild")->about(),
               "set after its parent moved");
     EXPECT_EQ(root.subcommands().size(), 14u);
     EXPECT_EQ(root.subcommands().back().subcommands().front().name(), "l");

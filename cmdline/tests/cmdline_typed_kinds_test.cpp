@@ -139,9 +139,9 @@ TEST(TypedKinds, TheEnvironmentFillsWhatTheCommandLineLeavesOut) {
 TEST(TypedKinds, TreeCarriesDefaultsChoicesAndGroups) {
     const cmdline::Parser<Knobs> parser;
     const cmdline::Command& tree = parser.command();
-    EXPECT_EQ(tree.find_arg("offset")->get_default(), "-3");
-    ASSERT_EQ(tree.find_arg("level")->get_possible_values().size(), 3u);
-    EXPECT_EQ(tree.find_arg("level")->get_possible_values()[2].help.view(), "Loud");
+    EXPECT_EQ(tree.find_arg("offset")->default_value(), "-3");
+    ASSERT_EQ(tree.find_arg("level")->possible_values().size(), 3u);
+    EXPECT_EQ(tree.find_arg("level")->possible_values()[2].help.view(), "Loud");
     std::vector<const cmdline::ArgGroup*> groups;
     for (const cmdline::ArgGroup& group : tree.groups()) groups.push_back(&group);
     ASSERT_EQ(groups.size(), 2u);  // the command's own, then the declared one

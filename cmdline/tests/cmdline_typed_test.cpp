@@ -79,7 +79,7 @@ template <class Root> std::variant<Root, cmdline::Error> parse(std::initializer_
 
 TEST(Typed, TreeFollowsTheNamingSchemeAndItsOverrides) {
     const cmdline::Command tree = cmdline::command_tree<Tool>();
-    EXPECT_EQ(tree.get_version(), "1.2");
+    EXPECT_EQ(tree.version(), "1.2");
     EXPECT_TRUE(tree.is_subcommand_required());
     EXPECT_TRUE(tree.is_arg_required_else_help());
     const cmdline::Command& add = *tree.find_subcommand("new");
@@ -91,16 +91,16 @@ TEST(Typed, TreeFollowsTheNamingSchemeAndItsOverrides) {
     const cmdline::Arg& title = *add.find_arg("title_text");
     EXPECT_TRUE(title.is_positional());
     EXPECT_TRUE(title.is_required());
-    EXPECT_EQ(title.get_value_name(), "TITLE_TEXT");
+    EXPECT_EQ(title.value_name(), "TITLE_TEXT");
     EXPECT_TRUE(add.find_arg("more")->is_trailing());
     const cmdline::Arg& priority = *add.find_short('p');
-    EXPECT_EQ(priority.get_long_name(), "priority");
-    EXPECT_EQ(priority.get_value_type(), cmdline::ValueType::U32);
-    EXPECT_EQ(priority.get_default(), "3");
+    EXPECT_EQ(priority.long_name(), "priority");
+    EXPECT_EQ(priority.value_type(), cmdline::ValueType::U32);
+    EXPECT_EQ(priority.default_value(), "3");
     const cmdline::Arg& save_to = *add.find_arg("save_to");
-    EXPECT_EQ(save_to.get_long_name(), "output");
-    EXPECT_EQ(save_to.get_value_name(), "FILE");
-    EXPECT_EQ(save_to.get_value_type(), cmdline::ValueType::Path);
+    EXPECT_EQ(save_to.long_name(), "output");
+    EXPECT_EQ(save_to.value_name(), "FILE");
+    EXPECT_EQ(save_to.value_type(), cmdline::ValueType::Path);
     EXPECT_EQ(add.find_long("dry-run")->is_flag(), true);
 
     const cmdline::Command& items = *tree.find_subcommand("items");

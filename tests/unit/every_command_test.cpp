@@ -74,8 +74,8 @@ TEST(EveryCommand, ShowsItsHelpHoweverAskedFor) {
             EXPECT_EQ(help_of(nested), help);
         }
         for (const cmdline::Arg& arg : at.command->args()) {
-            if (!arg.get_long_name().empty()) {
-                EXPECT_NE(help.find("--" + std::string(arg.get_long_name())), std::string::npos) << help;
+            if (!arg.long_name().empty()) {
+                EXPECT_NE(help.find("--" + std::string(arg.long_name())), std::string::npos) << help;
             }
         }
     }
@@ -107,11 +107,11 @@ TEST(EveryCommand, IsCompletedFromTheTree) {
         const std::vector<std::string> options = candidates(root, with(path, {"-"}));
         EXPECT_TRUE(offers(options, "--help"));
         for (const cmdline::Arg& arg : at.command->args()) {
-            if (!arg.get_long_name().empty()) {
-                EXPECT_TRUE(offers(options, "--" + std::string(arg.get_long_name()))) << arg.get_long_name();
+            if (!arg.long_name().empty()) {
+                EXPECT_TRUE(offers(options, "--" + std::string(arg.long_name()))) << arg.long_name();
             }
-            if (arg.get_short_name() != '\0') {
-                EXPECT_TRUE(offers(options, std::string("-") + arg.get_short_name())) << arg.get_short_name();
+            if (arg.short_name() != '\0') {
+                EXPECT_TRUE(offers(options, std::string("-") + arg.short_name())) << arg.short_name();
             }
         }
     }

@@ -41,8 +41,8 @@ std::vector<std::string_view> subcommand_names(const cmdline::Command& command) 
 TEST(GrammarModel, RootAndLiveSettings) {
     const cmdline::Command root = kiv::build_command();
     EXPECT_EQ(root.name(), "kiv");
-    EXPECT_EQ(root.get_about(), "Carrier kiv messaging for Claude Code");
-    EXPECT_EQ(root.get_version(), kiv::version);
+    EXPECT_EQ(root.about(), "Carrier kiv messaging for Claude Code");
+    EXPECT_EQ(root.version(), kiv::version);
     EXPECT_TRUE(root.is_arg_required_else_help());
     EXPECT_FALSE(root.is_subcommand_required());
     EXPECT_TRUE(root.args().empty());
@@ -62,13 +62,13 @@ TEST(GrammarModel, RootAndLiveSettings) {
         SCOPED_TRACE(command.name());
         EXPECT_FALSE(command.is_arg_required_else_help());
         EXPECT_FALSE(command.is_subcommand_required());
-        EXPECT_TRUE(command.get_version().empty());
+        EXPECT_TRUE(command.version().empty());
     }
     for (const cmdline::Command& command : live.subcommands()) {
         SCOPED_TRACE(command.name());
         EXPECT_FALSE(command.is_arg_required_else_help());
         EXPECT_FALSE(command.is_subcommand_required());
-        EXPECT_TRUE(command.get_version().empty());
+        EXPECT_TRUE(command.version().empty());
     }
 }
 
@@ -93,9 +93,9 @@ TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
         SCOPED_TRACE(command->name());
         const bool top = root.find_subcommand(command->name()) == command;
         // Every command has a one-line about and no separate long description.
-        EXPECT_FALSE(command->get_about().empty());
-        EXPECT_EQ(command->get_long_about(), command->get_about());
-        if (command->get_about().starts_with("Hidden: ")) {
+        EXPECT_FALSE(command->about().empty());
+        EXPECT_EQ(command->long_about(), command->about());
+        if (command->about().starts_with("Hidden: ")) {
             EXPECT_TRUE(command->is_hidden());
         }
         if (!top) {
@@ -111,12 +111,12 @@ TEST(GrammarModel, HiddenCommandsAliasesAndShortOptions) {
             EXPECT_TRUE(aliases.empty());
 
         for (const cmdline::Arg& arg : command->args()) {
-            if (arg.get_short_name() == '\0') continue;
+            if (arg.short_name() == '\0') continue;
             ++short_options;
             EXPECT_FALSE(top) << arg.id();
             EXPECT_EQ(command->name(), "signoff");
             EXPECT_EQ(arg.id(), "message");
-            EXPECT_EQ(arg.get_short_name(), 'm');
+            EXPECT_EQ(arg.short_name(), 'm');
         }
     }
     EXPECT_EQ(short_options, 1);
@@ -149,7 +149,7 @@ TEST(GrammarModel, DeclareLiveSubcommandsOnlyAppends) {
     std::vector<std::string_view> expected{"first"};
     for (std::string_view name : subcommand_names(live_of(kiv::build_command()))) expected.push_back(name);
     EXPECT_EQ(subcommand_names(command), expected);
-    EXPECT_EQ(command.get_about(), "kept");
+    EXPECT_EQ(command.about(), "kept");
     EXPECT_TRUE(command.args().empty());
     EXPECT_TRUE(command.groups().empty());
     EXPECT_FALSE(command.is_subcommand_required());

@@ -20,7 +20,7 @@ void walk(const cmdline::Command& command, std::vector<std::string_view>& words,
 
 // A value of the argument's type, told apart from every other value a line holds by `n`.
 std::string sample_value(const cmdline::Arg& arg, std::size_t n) {
-    switch (arg.get_value_type()) {
+    switch (arg.value_type()) {
         case cmdline::ValueType::U64:
         case cmdline::ValueType::U32:
         case cmdline::ValueType::I64:
@@ -38,8 +38,8 @@ std::string sample_value(const cmdline::Arg& arg, std::size_t n) {
 }
 
 std::string option_word(const cmdline::Arg& arg) {
-    if (!arg.get_long_name().empty()) return "--" + std::string(arg.get_long_name());
-    return std::string("-") + arg.get_short_name();
+    if (!arg.long_name().empty()) return "--" + std::string(arg.long_name());
+    return std::string("-") + arg.short_name();
 }
 
 // The words that give `arg` its sample value `n` (a trailing list two values).
@@ -100,7 +100,7 @@ CommandLines lines_of(const cmdline::Command& root, const CommandPath& at) {
             const std::size_t end = first_positional[i] + own[i].size();
             const bool in_base = first_positional[i] < required_end;
             lines.variations.push_back(
-                make(std::string(arg.get_value_name()), in_base ? i : args.size(), std::max(end, required_end)));
+                make(std::string(arg.value_name()), in_base ? i : args.size(), std::max(end, required_end)));
         } else {
             lines.variations.push_back(make(option_word(arg), i, required_end));
         }
@@ -130,8 +130,8 @@ std::set<std::string> grammar_words(const cmdline::Command& root) {
         if (!at.words.empty()) words.emplace(at.words.back());
         for (std::string_view alias : at.command->aliases()) words.emplace(alias);
         for (const cmdline::Arg& arg : at.command->args()) {
-            if (!arg.get_long_name().empty()) words.insert("--" + std::string(arg.get_long_name()));
-            if (arg.get_short_name() != '\0') words.insert(std::string("-") + arg.get_short_name());
+            if (!arg.long_name().empty()) words.insert("--" + std::string(arg.long_name()));
+            if (arg.short_name() != '\0') words.insert(std::string("-") + arg.short_name());
         }
     }
     return words;

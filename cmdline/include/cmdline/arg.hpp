@@ -304,31 +304,31 @@ public:
     /// The identifier its values are recorded under.
     [[nodiscard]] constexpr std::string_view id() const noexcept { return id_; }
     /// The long name without "--"; empty when there is none.
-    [[nodiscard]] constexpr std::string_view get_long_name() const noexcept { return long_name_; }
+    [[nodiscard]] constexpr std::string_view long_name() const noexcept { return long_name_; }
     /// The short letter; '\0' when there is none.
-    [[nodiscard]] constexpr char get_short_name() const noexcept { return short_name_; }
+    [[nodiscard]] constexpr char short_name() const noexcept { return short_name_; }
     /// The value name as help shows it: the declared one, else the identifier.
-    [[nodiscard]] constexpr std::string_view get_value_name() const noexcept {
+    [[nodiscard]] constexpr std::string_view value_name() const noexcept {
         return value_name_.empty() ? id_ : value_name_;
     }
     /// The help line; empty when there is none.
-    [[nodiscard]] constexpr std::string_view get_help() const noexcept { return help_; }
+    [[nodiscard]] constexpr std::string_view help() const noexcept { return help_; }
     /// Whether the parse fails without it.
     [[nodiscard]] constexpr bool is_required() const noexcept { return required_; }
     /// The type each value converts to.
-    [[nodiscard]] constexpr ValueType get_value_type() const noexcept { return type_; }
+    [[nodiscard]] constexpr ValueType value_type() const noexcept { return type_; }
     /// Whether it takes no value.
     [[nodiscard]] constexpr bool is_flag() const noexcept { return flag_; }
     /// Whether a default is declared.
     [[nodiscard]] constexpr bool has_default() const noexcept { return has_default_; }
     /// The default text; meaningful when has_default().
-    [[nodiscard]] constexpr std::string_view get_default() const noexcept { return default_; }
+    [[nodiscard]] constexpr std::string_view default_value() const noexcept { return default_; }
     /// Whether it takes every remaining word once it has its first value.
     [[nodiscard]] constexpr bool is_trailing() const noexcept { return trailing_; }
     /// What each occurrence does.
-    [[nodiscard]] constexpr ArgAction get_action() const noexcept { return action_; }
+    [[nodiscard]] constexpr ArgAction action() const noexcept { return action_; }
     /// The character that splits a value; '\0' when values are not split.
-    [[nodiscard]] constexpr char get_value_delimiter() const noexcept { return delimiter_; }
+    [[nodiscard]] constexpr char value_delimiter() const noexcept { return delimiter_; }
     /// Whether `--no-<name>` records false.
     [[nodiscard]] constexpr bool is_negatable() const noexcept { return negatable_; }
     /// Whether its subcommands accept it too.
@@ -340,19 +340,19 @@ public:
         return action_ == ArgAction::Append || multiple_ || trailing_;
     }
     /// The only values it accepts; empty when any is.
-    [[nodiscard]] constexpr std::span<const PossibleValue> get_possible_values() const noexcept {
+    [[nodiscard]] constexpr std::span<const PossibleValue> possible_values() const noexcept {
         return possible_.view();
     }
     /// Its inclusive range; RangeKind::None when it has none.
-    [[nodiscard]] constexpr const ValueRange& get_range() const noexcept { return range_; }
+    [[nodiscard]] constexpr const ValueRange& range() const noexcept { return range_; }
     /// The program's own value parser; null when the value type's rule reads the values.
-    [[nodiscard]] constexpr ValueParser get_value_parser() const noexcept { return parser_; }
+    [[nodiscard]] constexpr ValueParser value_parser() const noexcept { return parser_; }
     /// The environment variable it falls back to; empty when there is none.
-    [[nodiscard]] constexpr std::string_view get_env() const noexcept { return env_; }
+    [[nodiscard]] constexpr std::string_view env() const noexcept { return env_; }
     /// The identifier it conflicts with; empty when there is none.
-    [[nodiscard]] constexpr std::string_view get_conflicts_with() const noexcept { return conflicts_with_; }
+    [[nodiscard]] constexpr std::string_view conflicts_with() const noexcept { return conflicts_with_; }
     /// The identifier it requires; empty when there is none.
-    [[nodiscard]] constexpr std::string_view get_requires() const noexcept { return requires_; }
+    [[nodiscard]] constexpr std::string_view requires_arg() const noexcept { return requires_; }
     /// Whether it has neither a long nor a short name.
     [[nodiscard]] constexpr bool is_positional() const noexcept {
         return long_name_.empty() && short_name_ == '\0';

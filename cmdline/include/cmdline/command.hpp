@@ -176,13 +176,13 @@ public:
     /// The name that selects it (the program's name for the root).
     [[nodiscard]] std::string_view name() const noexcept { return name_; }
     /// The one-line description.
-    [[nodiscard]] std::string_view get_about() const noexcept { return about_; }
+    [[nodiscard]] std::string_view about() const noexcept { return about_; }
     /// The long description, else the about text.
-    [[nodiscard]] std::string_view get_long_about() const noexcept {
+    [[nodiscard]] std::string_view long_about() const noexcept {
         return long_about_.empty() ? about_ : long_about_;
     }
     /// The version text; empty when there is none.
-    [[nodiscard]] std::string_view get_version() const noexcept { return version_; }
+    [[nodiscard]] std::string_view version() const noexcept { return version_; }
     /// Whether help and suggestions leave it out.
     [[nodiscard]] bool is_hidden() const noexcept { return hidden_; }
     /// See arg_required_else_help().

@@ -55,7 +55,7 @@ public:
     }
 
     /// Whether the word was accepted.
-    [[nodiscard]] bool accepted() const noexcept { return !std::holds_alternative<Refusal>(outcome_); }
+    [[nodiscard]] bool is_accepted() const noexcept { return !std::holds_alternative<Refusal>(outcome_); }
     /// Why it was refused; empty when it was accepted.
     [[nodiscard]] std::string_view message() const noexcept {
         const Refusal* refusal = std::get_if<Refusal>(&outcome_);
