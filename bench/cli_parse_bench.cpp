@@ -244,7 +244,8 @@ void BM_TodoParseAll(benchmark::State& state) {
     std::size_t next = 0;
     const AllocationCount count;
     for (auto _ : state) {
-        std::variant<todo::Request, cmdline::Error> result = todo::parse(lines[next].argv, lines[next].environment);
+        std::variant<todo::Request, cmdline::Error> result =
+            todo::parse(lines[next].argv, lines[next].environment);
         benchmark::DoNotOptimize(result);
         if (++next == lines.size()) next = 0;
     }

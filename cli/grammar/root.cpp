@@ -8,9 +8,7 @@
 
 namespace kiv {
 
-cmdline::Command build_command(std::pmr::memory_resource* memory) {
-    return cmdline::command_tree<Cli>(memory);
-}
+cmdline::Command build_command(std::pmr::memory_resource* memory) { return cmdline::command_tree<Cli>(memory); }
 
 cmdline::Command& declare_live_subcommands(cmdline::Command& live) {
     cmdline::add_commands<LiveCommands>(live);

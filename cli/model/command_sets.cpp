@@ -56,7 +56,8 @@ template <class Self, class... Members> CommandSet<Self, SetOf<Members...>>::~Co
 
 template <class Self, class... Members>
 bool CommandSet<Self, SetOf<Members...>>::operator==(const CommandSet& other) const {
-    return static_cast<const std::variant<Members...>&>(*this) == static_cast<const std::variant<Members...>&>(other);
+    return static_cast<const std::variant<Members...>&>(*this)
+           == static_cast<const std::variant<Members...>&>(other);
 }
 
 template <class Self, class... Members>
@@ -67,7 +68,8 @@ Result<Self> CommandSet<Self, SetOf<Members...>>::from_matches(cmdline::Matches&
     return result;
 }
 
-template <class Self, class... Members> void CommandSet<Self, SetOf<Members...>>::render_into(std::string& out) const {
+template <class Self, class... Members>
+void CommandSet<Self, SetOf<Members...>>::render_into(std::string& out) const {
     std::visit([&](const auto& command) { render_command(out, command); },
                static_cast<const std::variant<Members...>&>(*this));
 }

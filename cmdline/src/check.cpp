@@ -107,26 +107,31 @@ private:
                 fault(place, id + " appends values but is not an option that takes one");
             if (arg.value_delimiter() != '\0' && arg.is_flag())
                 fault(place, "the flag " + id + " takes no value to split");
-            if (arg.is_negatable() && (!arg.is_flag() || arg.action() != ArgAction::Set || arg.long_name().empty()))
+            if (arg.is_negatable()
+                && (!arg.is_flag() || arg.action() != ArgAction::Set || arg.long_name().empty()))
                 fault(place, "the negatable " + id + " must be a flag with a long name");
             if (arg.is_negatable() && command.find_long("no-" + std::string(arg.long_name())) != nullptr)
-                fault(place, "the long name '--no-" + std::string(arg.long_name()) + "' is also the negation of " + id);
+                fault(place,
+                      "the long name '--no-" + std::string(arg.long_name()) + "' is also the negation of " + id);
             if (arg.is_multiple_values() && !arg.is_positional())
                 fault(place, id + " takes a list of positional values but is an option");
-            if (arg.is_global() && arg.is_positional()) fault(place, "the positional argument " + id + " cannot be global");
+            if (arg.is_global() && arg.is_positional())
+                fault(place, "the positional argument " + id + " cannot be global");
             if (!arg.possible_values().empty() && arg.is_flag())
                 fault(place, "the flag " + id + " takes no value to choose");
             const ValueRange& range = arg.range();
             if (range.kind != RangeKind::None && (!number || arg.is_flag()))
                 fault(place, id + " has a range but its values are not numbers");
-            const bool reversed = range.kind == RangeKind::Signed     ? range.signed_min() > range.signed_max()
-                                  : range.kind == RangeKind::Floating ? !(range.floating_min() <= range.floating_max())
-                                                                      : range.min_bits > range.max_bits;
+            const bool reversed = range.kind == RangeKind::Signed ? range.signed_min() > range.signed_max()
+                                  : range.kind == RangeKind::Floating
+                                      ? !(range.floating_min() <= range.floating_max())
+                                      : range.min_bits > range.max_bits;
             if (range.kind != RangeKind::None && reversed)
                 fault(place, "the range " + describe_range(range) + " of " + id + " is empty");
             for (const std::string_view other : {arg.conflicts_with(), arg.requires_arg()})
                 if (!other.empty() && command.find_arg(other) == nullptr)
-                    fault(place, id + " refers to '" + std::string(other) + "', which is no argument of the command");
+                    fault(place,
+                          id + " refers to '" + std::string(other) + "', which is no argument of the command");
         }
     }
 
@@ -140,7 +145,8 @@ private:
                     const bool same_short = arg.short_name() != '\0' && arg.short_name() == global.short_name();
                     if (arg.id() == global.id() || same_long || same_short)
                         fault(place, "'" + std::string(arg.id()) + "' has a name or identifier of the global '"
-                                         + std::string(global.id()) + "' of '" + std::string(above->command.name()) + "'");
+                                         + std::string(global.id()) + "' of '" + std::string(above->command.name())
+                                         + "'");
                 }
             }
         }

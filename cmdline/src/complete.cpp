@@ -41,7 +41,7 @@ struct Position {
         positionals = 0;
     }
 
-    std::deque<Frame> frames;  // a deque: a frame never moves, so each may point to the one above
+    std::deque<Frame> frames;    // a deque: a frame never moves, so each may point to the one above
     bool dead = false;           // nothing can follow (an unknown command, a finished help request)
     bool help_request = false;   // after the help subcommand: command names follow
     bool options_ended = false;  // after "--"
@@ -113,7 +113,8 @@ Position walk(const Command& root, std::span<const std::string_view> words, std:
             ++i;
             continue;
         }
-        if (parsing::looks_like_option(word) && !parsing::is_negative_positional(at.frame(), at.positionals, word)) {
+        if (parsing::looks_like_option(word)
+            && !parsing::is_negative_positional(at.frame(), at.positionals, word)) {
             i = read_option(at, words, i, cursor);
             continue;
         }
@@ -220,7 +221,8 @@ Completion complete(const Command& root, std::span<const std::string_view> words
                 return out;
             }
             const Arg* arg = parsing::find_long(at.frame(), long_word.name).arg;
-            return arg != nullptr && !arg->is_flag() ? value_completion(arg, typed, 3 + long_word.name.size()) : out;
+            return arg != nullptr && !arg->is_flag() ? value_completion(arg, typed, 3 + long_word.name.size())
+                                                     : out;
         }
         if (typed.size() > 2) {  // -mVALUE or -m=VALUE
             const Arg* arg = parsing::find_short(at.frame(), typed[1]).arg;

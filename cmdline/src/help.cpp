@@ -194,8 +194,7 @@ std::string render_help(const Command& command, std::span<const std::string_view
     std::vector<Row> rows;
     if (command.has_subcommands()) {
         for (const Command& child : command.subcommands())
-            if (!child.is_hidden())
-                rows.push_back({std::string(child.name()), std::string(child.about()), {}});
+            if (!child.is_hidden()) rows.push_back({std::string(child.name()), std::string(child.about()), {}});
         rows.push_back({"help", std::string(help_command_about), {}});
         append_section(out, "Commands", rows, format);
     }

@@ -174,8 +174,8 @@ template <class T> void Matches::take_many(std::string_view id, std::optional<st
     entry->more.clear();
 }
 
-#define CMDLINE_MATCHES_TAKE(T)                                                           \
-    template bool Matches::take<T>(std::string_view, std::optional<T>&, ValueType*);     \
+#define CMDLINE_MATCHES_TAKE(T)                                                      \
+    template bool Matches::take<T>(std::string_view, std::optional<T>&, ValueType*); \
     template void Matches::take_many<T>(std::string_view, std::optional<std::vector<T>>&);
 CMDLINE_MATCHES_TAKE(std::string)
 CMDLINE_MATCHES_TAKE(bool)

@@ -97,8 +97,7 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg) {
 std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches,
                                     std::string_view variable) {
     // Only an environment variable gives a flag a word: "true" or "false", or a counter's count.
-    const ValueType type =
-        arg.is_flag() && arg.action() != ArgAction::Count ? ValueType::Bool : arg.value_type();
+    const ValueType type = arg.is_flag() && arg.action() != ArgAction::Count ? ValueType::Bool : arg.value_type();
     std::optional<Error> error;
     for_each_piece(word, arg.value_delimiter(), [&](std::string_view piece) {
         ValueProblem problem;

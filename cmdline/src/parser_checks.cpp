@@ -79,8 +79,9 @@ std::optional<Error> Parser::check_relations(const Frame& frame) const {
         const std::string_view needed = arg.requires_arg();
         if (!needed.empty() && !matches.contains(needed))
             if (const Arg* other = command.find_arg(needed))
-                return failure(frame, ErrorKind::MissingRequiredArgument,
-                               "the argument " + in_quotes(describe(arg)) + " requires " + in_quotes(describe(*other)));
+                return failure(
+                    frame, ErrorKind::MissingRequiredArgument,
+                    "the argument " + in_quotes(describe(arg)) + " requires " + in_quotes(describe(*other)));
     }
     for (const ArgGroup& group : command.groups()) {
         if (group.is_multiple() && !group.is_required()) continue;
@@ -146,7 +147,8 @@ Error Parser::invalid_value(const Frame& frame, const Arg& arg, std::string_view
         std::vector<std::string_view> names;
         for (const PossibleValue& value : arg.possible_values()) names.push_back(value.name);
         const std::string_view similar = best_suggestion(word, names);
-        if (!similar.empty()) error.with_tip("a similar value exists: " + in_quotes(similar), display_word(similar));
+        if (!similar.empty())
+            error.with_tip("a similar value exists: " + in_quotes(similar), display_word(similar));
     }
     return error;
 }

@@ -102,8 +102,9 @@ bool is_decimal_number(std::string_view word) noexcept {
 
 std::optional<double> parse_double(std::string_view word, ValueProblem& problem) {
     if (!is_decimal_number(word)) {
-        problem.reason = "expected a decimal number: an optional sign, digits with an optional fraction, "
-                         "an optional exponent";
+        problem.reason =
+            "expected a decimal number: an optional sign, digits with an optional fraction, "
+            "an optional exponent";
         return std::nullopt;
     }
     // from_chars takes no '+'; the grammar is checked above, so what is left is its format.
@@ -122,8 +123,7 @@ MatchValueRecord signed_record(std::string_view word, std::int64_t value) {
 }
 
 template <class T> std::optional<MatchValueRecord> signed_value(std::string_view word, ValueProblem& problem) {
-    const auto value =
-        parse_signed(word, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), problem);
+    const auto value = parse_signed(word, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), problem);
     if (!value) return std::nullopt;
     return signed_record(word, *value);
 }
@@ -138,9 +138,13 @@ std::string number_text(std::uint64_t bits, RangeKind kind) {
     char buffer[32];
     std::to_chars_result out{};
     switch (kind) {
-        case RangeKind::Signed: out = std::to_chars(buffer, buffer + sizeof buffer, std::bit_cast<std::int64_t>(bits)); break;
+        case RangeKind::Signed:
+            out = std::to_chars(buffer, buffer + sizeof buffer, std::bit_cast<std::int64_t>(bits));
+            break;
         case RangeKind::Unsigned: out = std::to_chars(buffer, buffer + sizeof buffer, bits); break;
-        case RangeKind::Floating: out = std::to_chars(buffer, buffer + sizeof buffer, std::bit_cast<double>(bits)); break;
+        case RangeKind::Floating:
+            out = std::to_chars(buffer, buffer + sizeof buffer, std::bit_cast<double>(bits));
+            break;
         case RangeKind::None: return {};
     }
     return std::string(buffer, out.ptr);

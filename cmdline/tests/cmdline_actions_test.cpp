@@ -65,39 +65,43 @@ void check_lines(const Command& root, const std::vector<Line>& lines, const Vari
 
 TEST(CmdlineActions, CountAppendNegateAndGlobal) {
     const std::string many_v = "-" + std::string(300, 'v');
-    check_lines(kinds_tree(),
-          {
-              {{"add", "a", "b"}, "verbose=0 cache=true level=normal add: words=[a,b]"},
-              // Counts add up on both sides of the subcommand, and stop at the type's maximum.
-              {{"-vv", "add", "a", "-v", "--verbose"}, "verbose=4 cache=true level=normal add: words=[a]"},
-              {{many_v, "add", "a"}, "verbose=255 cache=true level=normal add: words=[a]"},
-              {{"add", "a", "--verbose=2"},
-               "unexpected value: unexpected value '2' for '--verbose...' found; no more were expected"},
-              // Appended values keep their order; the delimiter keeps empty pieces.
-              {{"add", "a", "--tag", "x,y", "-t", "z", "-tw"},
-               "verbose=0 cache=true level=normal add: words=[a] tags=[x,y,z,w]"},
-              {{"add", "a", "-t", ",,"}, "verbose=0 cache=true level=normal add: words=[a] tags=[,,]"},
-              {{"add", "a", "-vt=x"}, "verbose=1 cache=true level=normal add: words=[a] tags=[x]"},
-              // The last of a negatable pair wins, however often either is given.
-              {{"--no-cache", "add", "a", "--cache", "--no-cache"}, "verbose=0 cache=false level=normal add: words=[a]"},
-              {{"--no-cache", "--no-cache", "add", "a", "--cache"}, "verbose=0 cache=true level=normal add: words=[a]"},
-              {{"add", "a", "--no-cache=false"},
-               "unexpected value: unexpected value 'false' for '--no-cache' found; no more were expected"},
-              {{"add", "a", "--cache=true"},
-               "unexpected value: unexpected value 'true' for '--cache' found; no more were expected"},
-              // A global option that sets a value is given once, on either side.
-              {{"add", "a", "--level", "high"}, "verbose=0 cache=true level=high add: words=[a]"},
-              {{"--level", "low", "add", "a", "--level", "high"},
-               "argument conflict: the argument '--level <level>' cannot be used multiple times"},
-              // A list of positional values lets options stand between its words, and "--" ends options.
-              {{"add", "a", "-n", "-3", "b", "--", "-n"},
-               "verbose=0 cache=true level=normal add: words=[a,b,-n] n=-3"},
-              {{"add", "-n", "9", "a"}, "invalid value: invalid value '9' for '-n <n>': 9 is not in -5..=5"},
-              {{"add"}, "missing required argument: the following required argument was not provided: <WORD>..."},
-              {{"pick", "-4", "f"}, "verbose=0 cache=true level=normal pick: first=-4 file=f"},
-              {{"-v"}, "missing subcommand: 'tool' requires a subcommand but one was not provided | tip: subcommands: "
-                       "add, pick"},
-          });
+    check_lines(
+        kinds_tree(),
+        {
+            {{"add", "a", "b"}, "verbose=0 cache=true level=normal add: words=[a,b]"},
+            // Counts add up on both sides of the subcommand, and stop at the type's maximum.
+            {{"-vv", "add", "a", "-v", "--verbose"}, "verbose=4 cache=true level=normal add: words=[a]"},
+            {{many_v, "add", "a"}, "verbose=255 cache=true level=normal add: words=[a]"},
+            {{"add", "a", "--verbose=2"},
+             "unexpected value: unexpected value '2' for '--verbose...' found; no more were expected"},
+            // Appended values keep their order; the delimiter keeps empty pieces.
+            {{"add", "a", "--tag", "x,y", "-t", "z", "-tw"},
+             "verbose=0 cache=true level=normal add: words=[a] tags=[x,y,z,w]"},
+            {{"add", "a", "-t", ",,"}, "verbose=0 cache=true level=normal add: words=[a] tags=[,,]"},
+            {{"add", "a", "-vt=x"}, "verbose=1 cache=true level=normal add: words=[a] tags=[x]"},
+            // The last of a negatable pair wins, however often either is given.
+            {{"--no-cache", "add", "a", "--cache", "--no-cache"},
+             "verbose=0 cache=false level=normal add: words=[a]"},
+            {{"--no-cache", "--no-cache", "add", "a", "--cache"},
+             "verbose=0 cache=true level=normal add: words=[a]"},
+            {{"add", "a", "--no-cache=false"},
+             "unexpected value: unexpected value 'false' for '--no-cache' found; no more were expected"},
+            {{"add", "a", "--cache=true"},
+             "unexpected value: unexpected value 'true' for '--cache' found; no more were expected"},
+            // A global option that sets a value is given once, on either side.
+            {{"add", "a", "--level", "high"}, "verbose=0 cache=true level=high add: words=[a]"},
+            {{"--level", "low", "add", "a", "--level", "high"},
+             "argument conflict: the argument '--level <level>' cannot be used multiple times"},
+            // A list of positional values lets options stand between its words, and "--" ends options.
+            {{"add", "a", "-n", "-3", "b", "--", "-n"},
+             "verbose=0 cache=true level=normal add: words=[a,b,-n] n=-3"},
+            {{"add", "-n", "9", "a"}, "invalid value: invalid value '9' for '-n <n>': 9 is not in -5..=5"},
+            {{"add"}, "missing required argument: the following required argument was not provided: <WORD>..."},
+            {{"pick", "-4", "f"}, "verbose=0 cache=true level=normal pick: first=-4 file=f"},
+            {{"-v"},
+             "missing subcommand: 'tool' requires a subcommand but one was not provided | tip: subcommands: "
+             "add, pick"},
+        });
 }
 
 TEST(CmdlineActions, TheSubcommandsMatchesSeeGlobalValues) {
@@ -114,15 +118,17 @@ TEST(CmdlineActions, TheSubcommandsMatchesSeeGlobalValues) {
 
 TEST(CmdlineActions, EnvironmentFallback) {
     const Command root = kinds_tree();
-    check_lines(root, {{{"add", "a"}, "verbose=0 cache=true level=high add: words=[a]"},
-                 {{"add", "a", "--level", "low"}, "verbose=0 cache=true level=low add: words=[a]"}},
-          {{"APP_LEVEL", "high"}});
-    check_lines(root, {{{"add", "a"}, "verbose=0 cache=true level=normal add: words=[a]"}}, {{"APP_LEVEL", ""}});
     check_lines(root,
-          {{{"add", "a"},
-            "invalid value: invalid value 'hgh' from the environment variable APP_LEVEL for '--level <level>'\n"
-            "  [possible values: low, normal, high] | tip: a similar value exists: 'high'"}},
-          {{"APP_LEVEL", "hgh"}});
+                {{{"add", "a"}, "verbose=0 cache=true level=high add: words=[a]"},
+                 {{"add", "a", "--level", "low"}, "verbose=0 cache=true level=low add: words=[a]"}},
+                {{"APP_LEVEL", "high"}});
+    check_lines(root, {{{"add", "a"}, "verbose=0 cache=true level=normal add: words=[a]"}}, {{"APP_LEVEL", ""}});
+    check_lines(
+        root,
+        {{{"add", "a"},
+          "invalid value: invalid value 'hgh' from the environment variable APP_LEVEL for '--level <level>'\n"
+          "  [possible values: low, normal, high] | tip: a similar value exists: 'high'"}},
+        {{"APP_LEVEL", "hgh"}});
     // A help request met while reading wins over a bad value from the environment.
     const Variables bad = {{"APP_LEVEL", "hgh"}};
     const std::vector<std::string_view> help = {"app", "add", "a", "-h"};
@@ -134,15 +140,21 @@ TEST(CmdlineActions, EnvironmentFallback) {
                               .arg(Arg("n").long_name("n").value_type(ValueType::U8).env("APP_N"))
                               .arg(Arg("fast").long_name("fast").flag().env("APP_FAST"));
     check_lines(typed, {{{}, "name=é n=7 fast=true"}}, {{"APP_NAME", "é"}, {"APP_N", "7"}, {"APP_FAST", "true"}});
-    check_lines(typed, {{{}, "invalid UTF-8: invalid UTF-8 was detected in the value from the environment variable "
-                       "APP_NAME of '--name <name>'"}},
-          {{"APP_NAME", "\xff"}});
-    check_lines(typed, {{{}, "invalid value: invalid value '300' from the environment variable APP_N for '--n <n>': "
-                       "number too large: the largest allowed is 255"}},
-          {{"APP_N", "300"}});
-    check_lines(typed, {{{}, "invalid value: invalid value 'yes' from the environment variable APP_FAST for '--fast': "
-                       "expected 'true' or 'false'"}},
-          {{"APP_FAST", "yes"}});
+    check_lines(typed,
+                {{{},
+                  "invalid UTF-8: invalid UTF-8 was detected in the value from the environment variable "
+                  "APP_NAME of '--name <name>'"}},
+                {{"APP_NAME", "\xff"}});
+    check_lines(typed,
+                {{{},
+                  "invalid value: invalid value '300' from the environment variable APP_N for '--n <n>': "
+                  "number too large: the largest allowed is 255"}},
+                {{"APP_N", "300"}});
+    check_lines(typed,
+                {{{},
+                  "invalid value: invalid value 'yes' from the environment variable APP_FAST for '--fast': "
+                  "expected 'true' or 'false'"}},
+                {{"APP_FAST", "yes"}});
 }
 
 // The value read from the environment is held by the Matches, not by the environment.
@@ -180,50 +192,57 @@ TEST(CmdlineActions, HelpShowsEachKind) {
               "  -h, --help               Print help\n");
     const std::vector<std::string_view> with_value = {"app", "--help"};
     const Variables variables = {{"APP_LEVEL", "secret"}};
-    const auto shown = std::get<cmdline::Error>(cmdline::parse(root, with_value, cmdline::VariableList(variables)));
+    const auto shown =
+        std::get<cmdline::Error>(cmdline::parse(root, with_value, cmdline::VariableList(variables)));
     EXPECT_EQ(shown.message().find("secret"), std::string::npos);
 
     const std::string page = cmdline::render_manpages(root).front().text;
     EXPECT_NE(page.find("\\fB\\-\\-cache\\fR, \\fB\\-\\-no\\-cache\\fR"), std::string::npos);
     EXPECT_NE(page.find("\\fB\\-\\-verbose\\fR..."), std::string::npos);
-    EXPECT_NE(page.find("[env: APP_LEVEL] [default: normal] [possible values: low, normal, high]"), std::string::npos);
+    EXPECT_NE(page.find("[env: APP_LEVEL] [default: normal] [possible values: low, normal, high]"),
+              std::string::npos);
 }
 
 TEST(CmdlineActions, Relations) {
     const Command root = Command("app")
                              .arg(Arg("all").long_name("all").flag().conflicts_with("done"))
                              .arg(Arg("done").long_name("done").flag())
-                             .arg(Arg("limit").long_name("limit").value_type(ValueType::U32).default_value("5")
+                             .arg(Arg("limit")
+                                      .long_name("limit")
+                                      .value_type(ValueType::U32)
+                                      .default_value("5")
                                       .conflicts_with("all"))
                              .arg(Arg("purge").long_name("purge").flag().requires_arg("force"))
                              .arg(Arg("force").long_name("force").flag());
     check_lines(root,
-          {
-              {{"--all", "--done"}, "argument conflict: the argument '--all' cannot be used with '--done'"},
-              {{"--done", "--all"}, "argument conflict: the argument '--all' cannot be used with '--done'"},
-              {{"--all"}, "all=true done=false limit=5 purge=false force=false"},  // a default is not given
-              {{"--limit", "3", "--all"},
-               "argument conflict: the argument '--limit <limit>' cannot be used with '--all'"},
-              {{"--purge"}, "missing required argument: the argument '--purge' requires '--force'"},
-              {{"--purge", "--force"}, "all=false done=false limit=5 purge=true force=true"},
-          });
+                {
+                    {{"--all", "--done"}, "argument conflict: the argument '--all' cannot be used with '--done'"},
+                    {{"--done", "--all"}, "argument conflict: the argument '--all' cannot be used with '--done'"},
+                    {{"--all"}, "all=true done=false limit=5 purge=false force=false"},  // a default is not given
+                    {{"--limit", "3", "--all"},
+                     "argument conflict: the argument '--limit <limit>' cannot be used with '--all'"},
+                    {{"--purge"}, "missing required argument: the argument '--purge' requires '--force'"},
+                    {{"--purge", "--force"}, "all=false done=false limit=5 purge=true force=true"},
+                });
 
     Command exactly_one = Command("app")
                               .arg(Arg("json").long_name("json").flag())
                               .arg(Arg("yaml").long_name("yaml").flag())
                               .arg(Arg("name").long_name("name"));
     exactly_one.add_group("format").args({"json", "yaml"}).required(true);
-    check_lines(exactly_one, {
-                           {{"--json"}, "json=true yaml=false"},
-                           {{}, "missing required argument: one of these arguments is required: '--json', '--yaml'"},
-                           {{"--yaml", "--json"},
-                            "argument conflict: the argument '--yaml' cannot be used with '--json'"},
-                       });
-    Command at_most_one = Command("app").arg(Arg("json").long_name("json").flag()).arg(Arg("name").long_name("name"));
+    check_lines(
+        exactly_one,
+        {
+            {{"--json"}, "json=true yaml=false"},
+            {{}, "missing required argument: one of these arguments is required: '--json', '--yaml'"},
+            {{"--yaml", "--json"}, "argument conflict: the argument '--yaml' cannot be used with '--json'"},
+        });
+    Command at_most_one =
+        Command("app").arg(Arg("json").long_name("json").flag()).arg(Arg("name").long_name("name"));
     at_most_one.add_group("either").args({"json", "name"});
     check_lines(at_most_one, {{{}, "json=false"},
-                        {{"--name", "x", "--json"},
-                         "argument conflict: the argument '--name <name>' cannot be used with '--json'"}});
+                              {{"--name", "x", "--json"},
+                               "argument conflict: the argument '--name <name>' cannot be used with '--json'"}});
     Command any = Command("app").arg(Arg("json").long_name("json").flag()).arg(Arg("name").long_name("name"));
     any.add_group("any").args({"json", "name"}).multiple(true);
     check_lines(any, {{{"--name", "x", "--json"}, "json=true name=x"}});
@@ -235,7 +254,8 @@ TEST(CmdlineActions, DeclarationFaultsOfTheNewKinds) {
         std::string_view fault;
     };
     const std::vector<Row> rows = {
-        {Arg("c").long_name("c").count().value_type(ValueType::Text), "the counter 'c' must be a flag of an integer type"},
+        {Arg("c").long_name("c").count().value_type(ValueType::Text),
+         "the counter 'c' must be a flag of an integer type"},
         {Arg("a").long_name("a").flag().append(), "'a' appends values but is not an option that takes one"},
         {Arg("a").append(), "'a' appends values but is not an option that takes one"},
         {Arg("d").long_name("d").flag().value_delimiter(','), "the flag 'd' takes no value to split"},
@@ -259,7 +279,8 @@ TEST(CmdlineActions, DeclarationFaultsOfTheNewKinds) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.fault));
-        const std::vector<cmdline::DeclarationFault> faults = cmdline::check_declarations(Command("app").arg(row.arg));
+        const std::vector<cmdline::DeclarationFault> faults =
+            cmdline::check_declarations(Command("app").arg(row.arg));
         ASSERT_EQ(faults.size(), 1U);
         EXPECT_EQ(faults.front().problem, row.fault);
     }
@@ -273,7 +294,8 @@ TEST(CmdlineActions, DeclarationFaultsOfTheNewKinds) {
     ASSERT_EQ(faults.size(), 2U);
     EXPECT_EQ(cmdline::to_string(faults[0]),
               "app: the list of values 'rest' is not the last positional argument: 'after' follows it");
-    EXPECT_EQ(cmdline::to_string(faults[1]), "app sub: 'view' has a name or identifier of the global 'v' of 'app'");
+    EXPECT_EQ(cmdline::to_string(faults[1]),
+              "app sub: 'view' has a name or identifier of the global 'v' of 'app'");
 }
 
 TEST(CmdlineActions, CompletionReadsWordsAsTheParserDoes) {

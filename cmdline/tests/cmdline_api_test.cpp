@@ -60,8 +60,9 @@ static_assert(std::is_same_v<decltype(Arg("x").flag()), Arg&&>);
 static_assert(std::is_same_v<decltype(Error(ErrorKind::InvalidValue, "x").with_tip("y")), Error&&>);
 // Only supported types can be taken out (others fail to compile with a message of their own).
 static_assert(
-    cmdline::MatchValue<std::uint32_t> && cmdline::MatchValue<std::int8_t> && cmdline::MatchValue<double>
-    && !cmdline::MatchValue<float> && !cmdline::MatchValue<char> && !cmdline::MatchValue<const char*>);
+    cmdline::MatchValue<
+        std::
+            uint32_t> && cmdline::MatchValue<std::int8_t> && cmdline::MatchValue<double> && !cmdline::MatchValue<float> && !cmdline::MatchValue<char> && !cmdline::MatchValue<const char*>);
 
 TEST(CmdlineApi, TreeOfTemporaries) {
     const Command root = Command("app")

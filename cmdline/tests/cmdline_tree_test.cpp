@@ -154,8 +154,7 @@ TEST(CommandTree, ReferencesFromTheBuilderOutliveLaterAdditions) {
     ASSERT_EQ(root.groups().size(), 13u);
     ASSERT_EQ(root.groups().front().members().size(), 1u);
     EXPECT_EQ(root.groups().front().members().front(), "member");
-    EXPECT_EQ(root.find_subcommand("child")->find_subcommand("grandchild")->about(),
-              "set after its parent moved");
+    EXPECT_EQ(root.find_subcommand("child")->find_subcommand("grandchild")->about(), "set after its parent moved");
     EXPECT_EQ(root.subcommands().size(), 14u);
     EXPECT_EQ(root.subcommands().back().subcommands().front().name(), "l");
 }

@@ -24,12 +24,10 @@ struct Add {
     std::optional<std::filesystem::path> save_to{};
     bool dry_run = false;
 
-    static constexpr cmdline::Declaration declaration{.name = "add-item", .about = "Add an item",
-                                                      .hidden_aliases = {"new"}};
+    static constexpr cmdline::Declaration declaration{
+        .name = "add-item", .about = "Add an item", .hidden_aliases = {"new"}};
     static constexpr bool fields(auto&& each) {
-        return table(each,
-                     positional<"title_text">(&Add::title_text).required(),
-                     trailing<"more">(&Add::more),
+        return table(each, positional<"title_text">(&Add::title_text).required(), trailing<"more">(&Add::more),
                      option<"priority">(&Add::priority).default_value(3).short_name('p'),
                      option<"save_to">(&Add::save_to).long_name("output").value_name("FILE").help("Where"),
                      flag<"dry_run">(&Add::dry_run));

@@ -112,10 +112,12 @@ TEST(CmdlineValues, NegativeNumbersAreValuesOfSignedArguments) {
                              .arg(Arg("u").long_name("u").value_type(ValueType::U32))
                              .arg(Arg("first").value_type(ValueType::I64))
                              .arg(Arg("rest").value_type(ValueType::I8).multiple_values());
-    EXPECT_EQ(outcome(root, {"app", "-n", "-3", "--x", "-.5", "-9", "-1", "-2"}), "n=-3 x=-0.5 first=-9 rest=[-1,-2]");
-    EXPECT_EQ(outcome(root, {"app", "--u", "-1"}),
-              "no value: a value is required for '--u <u>' but none was supplied | tip: to pass '-1' as the value, "
-              "use '--u=-1'");
+    EXPECT_EQ(outcome(root, {"app", "-n", "-3", "--x", "-.5", "-9", "-1", "-2"}),
+              "n=-3 x=-0.5 first=-9 rest=[-1,-2]");
+    EXPECT_EQ(
+        outcome(root, {"app", "--u", "-1"}),
+        "no value: a value is required for '--u <u>' but none was supplied | tip: to pass '-1' as the value, "
+        "use '--u=-1'");
     EXPECT_EQ(outcome(root, {"app", "-n", "-3x"}),
               "no value: a value is required for '-n <n>' but none was supplied");
 
@@ -146,11 +148,14 @@ TEST(CmdlineValues, RangesIncludeTheirBoundsAndShowAsDeclared) {
                              .arg(Arg("n").long_name("n").value_type(ValueType::U32).range(1, 10))
                              .arg(Arg("d").long_name("d").value_type(ValueType::I16).range(-365, 365))
                              .arg(Arg("x").long_name("x").value_type(ValueType::F64).range(0.5, 1.5))
-                             .arg(Arg("big").long_name("big").value_type(ValueType::U64).range(
-                                 std::uint64_t{10}, std::uint64_t{18446744073709551615U}));
+                             .arg(Arg("big")
+                                      .long_name("big")
+                                      .value_type(ValueType::U64)
+                                      .range(std::uint64_t{10}, std::uint64_t{18446744073709551615U}));
     EXPECT_EQ(outcome(root, {"app", "--n", "1", "--d", "-365", "--x", "1.5", "--big", "18446744073709551615"}),
               "n=1 d=-365 x=1.5 big=18446744073709551615");
-    EXPECT_EQ(outcome(root, {"app", "--n", "0"}), "invalid value: invalid value '0' for '--n <n>': 0 is not in 1..=10");
+    EXPECT_EQ(outcome(root, {"app", "--n", "0"}),
+              "invalid value: invalid value '0' for '--n <n>': 0 is not in 1..=10");
     EXPECT_EQ(outcome(root, {"app", "--d", "366"}),
               "invalid value: invalid value '366' for '--d <d>': 366 is not in -365..=365");
     EXPECT_EQ(outcome(root, {"app", "--x", "1.5000001"}),
@@ -175,17 +180,20 @@ Parsed shouted(std::string_view word) {
 Parsed wrong_type(std::string_view) { return true; }
 
 TEST(CmdlineValues, TheProgramsOwnParser) {
-    const Command root = Command("app")
-                             .arg(Arg("n").long_name("n").value_type(ValueType::I32).value_parser(even).range(0, 10))
-                             .arg(Arg("name").long_name("name").value_parser(shouted).default_value("anon"));
+    const Command root =
+        Command("app")
+            .arg(Arg("n").long_name("n").value_type(ValueType::I32).value_parser(even).range(0, 10))
+            .arg(Arg("name").long_name("name").value_parser(shouted).default_value("anon"));
     EXPECT_EQ(outcome(root, {"app", "--n", "4", "--name", "bo"}), "n=4 name=BO");
     EXPECT_EQ(outcome(root, {"app"}), "name=ANON");
     EXPECT_EQ(outcome(root, {"app", "--n", "3"}),
               "invalid value: invalid value '3' for '--n <n>': odd numbers are not allowed");
-    EXPECT_EQ(outcome(root, {"app", "--n", "12"}), "invalid value: invalid value '12' for '--n <n>': 12 is not in 0..=10");
+    EXPECT_EQ(outcome(root, {"app", "--n", "12"}),
+              "invalid value: invalid value '12' for '--n <n>': 12 is not in 0..=10");
 
     // A parser that gives another type than the argument's is the program's fault.
-    const Command wrong = Command("app").arg(Arg("n").long_name("n").value_type(ValueType::I32).value_parser(wrong_type));
+    const Command wrong =
+        Command("app").arg(Arg("n").long_name("n").value_type(ValueType::I32).value_parser(wrong_type));
     const std::vector<std::string_view> argv = {"app", "--n", "1"};
     EXPECT_THROW(static_cast<void>(cmdline::parse(wrong, argv)), std::logic_error);
 }

@@ -72,7 +72,8 @@ std::variant<Request, cmdline::Error> parse(std::span<const std::string_view> ar
 
 std::string to_json(const Request& request) {
     JsonObject json;
-    json.text("command", std::visit([](const auto& chosen) { return chosen.declaration.name.view(); }, request.command));
+    json.text("command",
+              std::visit([](const auto& chosen) { return chosen.declaration.name.view(); }, request.command));
     json.number("verbose", std::uint64_t{request.verbose});
     json.boolean("quiet", request.quiet);
     json.text("color", colors.name_of(request.color));
@@ -88,7 +89,8 @@ int run(std::span<const std::string_view> argv, const cmdline::Environment& envi
     if (const std::optional<std::string> mode = environment.get(variable); mode && !mode->empty()) {
         const std::optional<std::string> script = cmdline::completion_output(command(), *mode, argv);
         if (!script) {
-            err << "todo: " << variable << " must be bash, zsh, fish or powershell (or complete, for a script's request)\n";
+            err << "todo: " << variable
+                << " must be bash, zsh, fish or powershell (or complete, for a script's request)\n";
             return 2;
         }
         out << *script;

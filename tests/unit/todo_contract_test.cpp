@@ -68,9 +68,11 @@ TEST(TodoCompletion, ScriptsAndAnswersFromTheSameTree) {
     }
     EXPECT_EQ(run("complete", {"bash", "4", "--", "todo", "add", "x", "--priority", "h"}),
               "0:words\nhigh\tFirst\n");
-    EXPECT_EQ(run("complete", {"bash", "2", "--", "todo", "list", "--no"}), "0:words\n--no-cache\tKeep a cache of the list\n");
-    EXPECT_EQ(run("tcsh", {}),
-              "2:todo: TODO_COMPLETE must be bash, zsh, fish or powershell (or complete, for a script's request)\n");
+    EXPECT_EQ(run("complete", {"bash", "2", "--", "todo", "list", "--no"}),
+              "0:words\n--no-cache\tKeep a cache of the list\n");
+    EXPECT_EQ(
+        run("tcsh", {}),
+        "2:todo: TODO_COMPLETE must be bash, zsh, fish or powershell (or complete, for a script's request)\n");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ struct Outcome {
     std::string err;
 };
 
-Outcome run(std::vector<std::string_view> words, std::vector<std::pair<std::string_view, std::string_view>> env = {}) {
+Outcome run(std::vector<std::string_view> words,
+            std::vector<std::pair<std::string_view, std::string_view>> env = {}) {
     words.insert(words.begin(), "todo");
     std::ostringstream out;
     std::ostringstream err;
@@ -45,23 +46,32 @@ TEST(TodoHostile, BytesInTheNewKindsOfValue) {
     const std::vector<Row> rows = {
         {{"add", "x", "-t", "a,\xff"}, {}, "error: invalid UTF-8 was detected in the value of '--tag <TAG>'"},
         {{"add", "x", "--tag=\xc3"}, {}, "error: invalid UTF-8 was detected in the value of '--tag <TAG>'"},
-        {{"add", "x", "-p", "hi\xffgh"}, {}, "error: invalid value 'hi\xef\xbf\xbdgh' for '--priority <PRIORITY>'"},
-        {{"add", "x"}, {{"TODO_COLOR", "\xff"}},
+        {{"add", "x", "-p", "hi\xffgh"},
+         {},
+         "error: invalid value 'hi\xef\xbf\xbdgh' for '--priority <PRIORITY>'"},
+        {{"add", "x"},
+         {{"TODO_COLOR", "\xff"}},
          "error: invalid value '\xef\xbf\xbd' from the environment variable TODO_COLOR for '--color <WHEN>'"},
         {{"add", "x", "-t", "a\0b"sv, "-t", "\0"sv}, {}, R"(,"tags":["a\u0000b","\u0000"],)"},
-        {{"add", "x", "--due-in", "1\0"sv}, {},
-         "error: invalid value '1\\0' for '--due-in <DAYS>': expected a signed integer: decimal digits, optionally "
+        {{"add", "x", "--due-in", "1\0"sv},
+         {},
+         "error: invalid value '1\\0' for '--due-in <DAYS>': expected a signed integer: decimal digits, "
+         "optionally "
          "after one '+' or '-'"},
         {{"add", "x", "--no-cache\0"sv}, {}, "error: unexpected argument '--no-cache\\0' found"},
         {{"add", "x", "--no-"}, {}, "error: unexpected argument '--no-' found"},
         {{"add", "x", "--no-tag", "y"}, {}, "error: unexpected argument '--no-tag' found"},
         {{"add", "x", "--estimate", "-0"}, {}, R"("estimate":-0})"},
-        {{"add", "x", "--estimate", "1e-400"}, {},
+        {{"add", "x", "--estimate", "1e-400"},
+         {},
          "error: invalid value '1e-400' for '--estimate <HOURS>': number out of the range of a double"},
-        {{"list", "--limit", "+"}, {},
+        {{"list", "--limit", "+"},
+         {},
          "error: invalid value '+' for '--limit <N>': expected an unsigned integer, found '+' without digits"},
-        {{"done", "1", "-", "2"}, {},
-         "error: invalid value '-' for '<ID>...': expected an unsigned integer: decimal digits, optionally after one "
+        {{"done", "1", "-", "2"},
+         {},
+         "error: invalid value '-' for '<ID>...': expected an unsigned integer: decimal digits, optionally after "
+         "one "
          "'+'"},
         {{"list"}, {{"TODO_DB", "\xff\xfe"}}, "\"db\":\"\xef\xbf\xbd\xef\xbf\xbd\","},
     };
@@ -95,8 +105,9 @@ TEST(TodoHostile, MegabyteWordsAndHundredThousandValues) {
     outcome = run({"add", "x", "--due-in", digits});
     EXPECT_NE(outcome.out.find(R"("due_in":-1,)"), std::string::npos) << first_line(outcome.err);
     outcome = run({"add", "x", "--estimate", fraction});  // too small for a double: refused, not made 0
-    EXPECT_TRUE(outcome.err.ends_with("': number out of the range of a double\n\nUsage: todo add [OPTIONS] <TITLE>...\n\n"
-                                      "For more information, try '--help'.\n"));
+    EXPECT_TRUE(
+        outcome.err.ends_with("': number out of the range of a double\n\nUsage: todo add [OPTIONS] <TITLE>...\n\n"
+                              "For more information, try '--help'.\n"));
     outcome = run({"add", "x"}, {{"TODO_COLOR", bad_color}});
     EXPECT_EQ(outcome.status, 2);
     EXPECT_TRUE(outcome.err.starts_with("error: invalid value 'xxx"));

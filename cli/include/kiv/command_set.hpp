@@ -21,8 +21,8 @@ template <class Self, class List> class CommandSet;
 
 // Self derives from it (and from the structs that name its commands, so that `Commands::Send`
 // is spelled without an alias).
-template <class Self, class... Members>
-class CommandSet<Self, SetOf<Members...>> : public std::variant<Members...> {
+template <class Self, class... Members> class CommandSet<Self, SetOf<Members...>>
+    : public std::variant<Members...> {
 public:
     // Lower case, so that it never clashes with the name of a command.
     using members = SetOf<Members...>;

@@ -41,43 +41,26 @@ using ParseError = cmdline::Error;
 
 // The top-level commands, in declaration order: the order help lists them in. A new command
 // is its struct, in the struct of its kind, and one entry in this list.
-struct Commands : MessagingCommands,
-                  SessionCommands,
-                  LiveGroup,
-                  AlarmCommands,
-                  HookHandlerCommands,
-                  DiagnosticCommands,
-                  InternalLoopCommands,
-                  CommandSet<Commands,
-                             SetOf<
-                               MessagingCommands::Setup,
-                               MessagingCommands::Poll,
-                               MessagingCommands::Send,
-                               MessagingCommands::Ring,
-                               MessagingCommands::List,
-                               MessagingCommands::Whoami,
-                               MessagingCommands::Stop,
-                               SessionCommands::CleanupSession,
-                               SessionCommands::ZftSetup,
-                               SessionCommands::Reboot,
-                               SessionCommands::Signoff,
-                               SessionCommands::Stash,
-                               MessagingCommands::Reply,
-                               SessionCommands::SessionResume,
-                               SessionCommands::PluginSessionStart,
-                               LiveGroup::Live,
-                               AlarmCommands::NewAlarm,
-                               HookHandlerCommands::HookSubagentStart,
-                               HookHandlerCommands::HookSubagentStop,
-                               DiagnosticCommands::ListWorking,
-                               InternalLoopCommands::PsycheWrapper,
-                               InternalLoopCommands::SpineWrapper,
-                               InternalLoopCommands::TouchWrapper,
-                               HookHandlerCommands::HookCheck,
-                               HookHandlerCommands::HookIdle,
-                               HookHandlerCommands::HookPrompt,
-                               DiagnosticCommands::Doctor,
-                               InternalLoopCommands::EchoCommune>> {
+struct Commands
+    : MessagingCommands,
+      SessionCommands,
+      LiveGroup,
+      AlarmCommands,
+      HookHandlerCommands,
+      DiagnosticCommands,
+      InternalLoopCommands,
+      CommandSet<
+          Commands,
+          SetOf<MessagingCommands::Setup, MessagingCommands::Poll, MessagingCommands::Send,
+                MessagingCommands::Ring, MessagingCommands::List, MessagingCommands::Whoami,
+                MessagingCommands::Stop, SessionCommands::CleanupSession, SessionCommands::ZftSetup,
+                SessionCommands::Reboot, SessionCommands::Signoff, SessionCommands::Stash,
+                MessagingCommands::Reply, SessionCommands::SessionResume, SessionCommands::PluginSessionStart,
+                LiveGroup::Live, AlarmCommands::NewAlarm, HookHandlerCommands::HookSubagentStart,
+                HookHandlerCommands::HookSubagentStop, DiagnosticCommands::ListWorking,
+                InternalLoopCommands::PsycheWrapper, InternalLoopCommands::SpineWrapper,
+                InternalLoopCommands::TouchWrapper, HookHandlerCommands::HookCheck, HookHandlerCommands::HookIdle,
+                HookHandlerCommands::HookPrompt, DiagnosticCommands::Doctor, InternalLoopCommands::EchoCommune>> {
     using CommandSet::CommandSet;
 };
 

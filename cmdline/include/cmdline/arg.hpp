@@ -55,13 +55,17 @@ enum class RangeKind : std::uint8_t { None, Signed, Unsigned, Floating };
 /// Inclusive bounds on a number, as declared: read them as the kind says.
 struct ValueRange {
     RangeKind kind = RangeKind::None;  ///< how the bounds read; None: no range
-    std::uint64_t min_bits = 0;  ///< std::int64_t, std::uint64_t or double, by `kind`
-    std::uint64_t max_bits = 0;  ///< the same
+    std::uint64_t min_bits = 0;        ///< std::int64_t, std::uint64_t or double, by `kind`
+    std::uint64_t max_bits = 0;        ///< the same
 
     /// The bound as a signed integer (RangeKind::Signed).
-    [[nodiscard]] constexpr std::int64_t signed_min() const noexcept { return std::bit_cast<std::int64_t>(min_bits); }
+    [[nodiscard]] constexpr std::int64_t signed_min() const noexcept {
+        return std::bit_cast<std::int64_t>(min_bits);
+    }
     /// @copydoc signed_min()
-    [[nodiscard]] constexpr std::int64_t signed_max() const noexcept { return std::bit_cast<std::int64_t>(max_bits); }
+    [[nodiscard]] constexpr std::int64_t signed_max() const noexcept {
+        return std::bit_cast<std::int64_t>(max_bits);
+    }
     /// The bound as a double (RangeKind::Floating).
     [[nodiscard]] constexpr double floating_min() const noexcept { return std::bit_cast<double>(min_bits); }
     /// @copydoc floating_min()
@@ -243,12 +247,13 @@ public:
         return *this;
     }
     /// @copydoc possible_values(PossibleValues)&
-    constexpr Arg&& possible_values(PossibleValues values) && noexcept { return std::move(possible_values(values)); }
+    constexpr Arg&& possible_values(PossibleValues values) && noexcept {
+        return std::move(possible_values(values));
+    }
 
     /// Accepts only numbers from `min` to `max`, both included; shown as `min..=max`.
     template <class T>
-        requires(std::integral<T> || std::floating_point<T>)
-    constexpr Arg& range(T min, T max) & noexcept {
+    requires(std::integral<T> || std::floating_point<T>) constexpr Arg& range(T min, T max) & noexcept {
         if constexpr (std::floating_point<T>) {
             range_ = {RangeKind::Floating, std::bit_cast<std::uint64_t>(static_cast<double>(min)),
                       std::bit_cast<std::uint64_t>(static_cast<double>(max))};
@@ -262,8 +267,7 @@ public:
     }
     /// @copydoc range(T, T)&
     template <class T>
-        requires(std::integral<T> || std::floating_point<T>)
-    constexpr Arg&& range(T min, T max) && noexcept {
+    requires(std::integral<T> || std::floating_point<T>) constexpr Arg&& range(T min, T max) && noexcept {
         return std::move(range(min, max));
     }
 
@@ -422,7 +426,8 @@ private:
     static constexpr bool may_convert_all(ValueType type, std::string_view text, char delimiter) noexcept {
         for (std::size_t start = 0;;) {
             const std::size_t end = delimiter == '\0' ? std::string_view::npos : text.find(delimiter, start);
-            if (!may_convert(type, text.substr(start, end == std::string_view::npos ? end : end - start))) return false;
+            if (!may_convert(type, text.substr(start, end == std::string_view::npos ? end : end - start)))
+                return false;
             if (end == std::string_view::npos) return true;
             start = end + 1;
         }
@@ -430,7 +435,8 @@ private:
     // Only a negatable flag's default is used, and it is "true" or "false".
     constexpr void check_default() const noexcept {
         if (!std::is_constant_evaluated() || !has_default_ || (flag_ && !negatable_)) return;
-        const bool fits = flag_ ? may_convert(ValueType::Bool, default_) : may_convert_all(type_, default_, delimiter_);
+        const bool fits =
+            flag_ ? may_convert(ValueType::Bool, default_) : may_convert_all(type_, default_, delimiter_);
         if (!fits) detail::default_value_does_not_convert_to_the_value_type();
     }
 

@@ -103,8 +103,8 @@ concept EnumValue = std::is_enum_v<T>;
 
 /// The value types a positional or an option fills: each is never empty.
 template <class T>
-concept PlainValue = std::same_as<T, std::string> || std::same_as<T, std::filesystem::path> || NumberValue<T> ||
-                     EnumValue<T>;
+concept PlainValue =
+    std::same_as<T, std::string> || std::same_as<T, std::filesystem::path> || NumberValue<T> || EnumValue<T>;
 
 /// Whether T is a `std::optional`.
 template <class T> inline constexpr bool is_optional_v = false;
@@ -125,15 +125,9 @@ template <class T>
 concept ListValue = is_vector_v<T> && PlainValue<typename T::value_type>;
 
 namespace detail {
-template <class T> struct plain_of {
-    using type = T;
-};
-template <class T> struct plain_of<std::optional<T>> {
-    using type = T;
-};
-template <class T> struct plain_of<std::vector<T>> {
-    using type = T;
-};
+template <class T> struct plain_of { using type = T; };
+template <class T> struct plain_of<std::optional<T>> { using type = T; };
+template <class T> struct plain_of<std::vector<T>> { using type = T; };
 enum class NotAnEnum : std::uint8_t {};
 }  // namespace detail
 
@@ -142,9 +136,9 @@ template <class T> using plain_t = typename detail::plain_of<T>::type;
 
 /// One value of an enum, written on the command line as `name`.
 template <EnumValue E> struct Choice {
-    E value;             ///< the enumerator
-    StaticText name;     ///< the word that selects it
-    StaticText help{};   ///< what it means; may be empty
+    E value;            ///< the enumerator
+    StaticText name;    ///< the word that selects it
+    StaticText help{};  ///< what it means; may be empty
 };
 
 /// The possible values of an enum, its names and help written once, next to the enum:
@@ -156,9 +150,9 @@ template <EnumValue E> struct Choice {
 ///
 /// A row of an enum field reads it with `.possible_values<colors>()`.
 template <EnumValue E, std::size_t N> struct Choices {
-    using enum_type = E;                    ///< the enum whose values these are
-    std::array<E, N> values{};              ///< the enumerators, in the table's order
-    std::array<PossibleValue, N> shown{};   ///< their names and help, in the same order
+    using enum_type = E;                   ///< the enum whose values these are
+    std::array<E, N> values{};             ///< the enumerators, in the table's order
+    std::array<PossibleValue, N> shown{};  ///< their names and help, in the same order
 
     /// The name of `value`; empty when the table does not list it.
     [[nodiscard]] constexpr std::string_view name_of(E value) const noexcept {
@@ -187,14 +181,16 @@ template <class... Commands> std::variant<Commands...> variant_base(const std::v
 
 /// A set of commands: a `std::variant` of command structs, or a class derived from one.
 template <class T>
-concept CommandSet = requires(const T& set) { detail::variant_base(set); };
+concept CommandSet = requires(const T& set) {
+    detail::variant_base(set);
+};
 
 /// The `std::variant` a set is, or derives from.
 template <CommandSet Set> using variant_of_t = decltype(detail::variant_base(std::declval<const Set&>()));
 
 /// The field a `subcommands` row fills: a set, or an optional set when no subcommand is needed.
 template <class T>
-concept SubcommandsField = CommandSet<T> || (is_optional_v<T> && CommandSet<typename T::value_type>);
+concept SubcommandsField = CommandSet<T> ||(is_optional_v<T>&& CommandSet<typename T::value_type>);
 
 /// How the command line gives a row's field.
 enum class RowKind : std::uint8_t {
@@ -230,21 +226,21 @@ template <class T> using choice_enum_t = std::conditional_t<EnumValue<plain_t<T>
 // What a row says besides its kind and presence: kept apart so that .required() and
 // .default_value() carry it into the row of their new type whole.
 template <class Command, class T> struct RowData {
-    T Command::*member;                ///< the field
-    char short_letter = '\0';          ///< the short name; '\0' when there is none
-    char delimiter = '\0';             ///< splits an appended value; '\0' when none
-    bool is_global = false;            ///< accepted after the command's subcommands too
-    bool default_negative = false;     ///< the sign of a numeric default
-    StaticText help_text{};            ///< the help line
-    StaticText long_name_text{};       ///< overrides the derived long name when not empty
-    StaticText value_name_text{};      ///< overrides the derived value name when not empty
-    StaticText default_text{};         ///< the default of a text or path field
-    std::uint64_t default_number = 0;  ///< the magnitude of a numeric, enum or bool default
-    StaticText env_name{};             ///< the environment variable it falls back on
-    StaticText conflicts_text{};       ///< the name of the row it conflicts with
-    StaticText requires_text{};        ///< the name of the row it requires
-    ValueRange range_bounds{};         ///< the inclusive bounds, as declared
-    ValueParser parser = nullptr;      ///< the program's own reading of a value
+    T Command::*member;                               ///< the field
+    char short_letter = '\0';                         ///< the short name; '\0' when there is none
+    char delimiter = '\0';                            ///< splits an appended value; '\0' when none
+    bool is_global = false;                           ///< accepted after the command's subcommands too
+    bool default_negative = false;                    ///< the sign of a numeric default
+    StaticText help_text{};                           ///< the help line
+    StaticText long_name_text{};                      ///< overrides the derived long name when not empty
+    StaticText value_name_text{};                     ///< overrides the derived value name when not empty
+    StaticText default_text{};                        ///< the default of a text or path field
+    std::uint64_t default_number = 0;                 ///< the magnitude of a numeric, enum or bool default
+    StaticText env_name{};                            ///< the environment variable it falls back on
+    StaticText conflicts_text{};                      ///< the name of the row it conflicts with
+    StaticText requires_text{};                       ///< the name of the row it requires
+    ValueRange range_bounds{};                        ///< the inclusive bounds, as declared
+    ValueParser parser = nullptr;                     ///< the program's own reading of a value
     const choice_enum_t<T>* choice_values = nullptr;  ///< an enum field's values, in table order
     PossibleValues choice_names{};                    ///< their names and help, in the same order
 };
@@ -254,21 +250,21 @@ template <class Command, class T> struct RowData {
 /// One row of a command's table: the field it fills and how the command line gives it. Made
 /// by the functions of cmdline::rows and refined by its chained setters; the derivation reads
 /// its members.
-template <FieldName Name, RowKind Kind, class Command, class T, Presence How = Presence::Unsaid>
-struct Row : detail::RowData<Command, T> {
+template <FieldName Name, RowKind Kind, class Command, class T, Presence How = Presence::Unsaid> struct Row
+    : detail::RowData<Command, T> {
     static_assert(detail::is_snake_case(Name.view()),
                   "cmdline: a row name is lower-case snake case (\"reply_to\"): the long name and the value "
                   "name are derived from it");
 
-    using command_type = Command;  ///< the struct whose field it fills
-    using field_type = T;          ///< the field's type
-    using value_type = plain_t<T>;  ///< the type of one of its values
+    using command_type = Command;                          ///< the struct whose field it fills
+    using field_type = T;                                  ///< the field's type
+    using value_type = plain_t<T>;                         ///< the type of one of its values
     static constexpr std::string_view name = Name.view();  ///< the row name: the argument's identifier
     static constexpr RowKind kind = Kind;                  ///< how the command line gives the field
     static constexpr Presence presence = How;              ///< required, defaulted or neither
     /// Whether the argument has a long name.
-    static constexpr bool is_option = Kind == RowKind::Option || Kind == RowKind::Flag || Kind == RowKind::Count ||
-                                      Kind == RowKind::Append || Kind == RowKind::Negatable;
+    static constexpr bool is_option = Kind == RowKind::Option || Kind == RowKind::Flag || Kind == RowKind::Count
+                                      || Kind == RowKind::Append || Kind == RowKind::Negatable;
     /// Whether the argument takes a value after its name.
     static constexpr bool takes_value = Kind == RowKind::Option || Kind == RowKind::Append;
     /// Whether the argument takes positional words.
@@ -327,9 +323,10 @@ struct Row : detail::RowData<Command, T> {
     /// Reads each value with the program's own function, which gives a value of the field's type
     /// or the message that refuses the word.
     constexpr Row value_parser(ValueParser read) const {
-        static_assert(NumberValue<value_type> || std::same_as<value_type, std::string> ||
-                          std::same_as<value_type, std::filesystem::path>,
-                      "cmdline: a value parser reads a text, number or path field");
+        static_assert(
+            NumberValue<
+                value_type> || std::same_as<value_type, std::string> || std::same_as<value_type, std::filesystem::path>,
+            "cmdline: a value parser reads a text, number or path field");
         Row row = *this;
         row.parser = read;
         return row;
@@ -351,8 +348,7 @@ struct Row : detail::RowData<Command, T> {
     /// Accepts only numbers from `min` to `max`, both included, shown as declared (`-365..=365`);
     /// both must be values of the field's type.
     template <class B>
-    requires(std::integral<B> || std::floating_point<B>)
-    constexpr Row range(B min, B max) const {
+    requires(std::integral<B> || std::floating_point<B>) constexpr Row range(B min, B max) const {
         static_assert(NumberValue<value_type>, "cmdline: a range on a field that holds no number");
         static_assert(!std::same_as<B, bool>, "cmdline: a range of bools");
         static_assert(std::same_as<value_type, double> || std::integral<B>,
@@ -370,7 +366,8 @@ struct Row : detail::RowData<Command, T> {
             row.range_bounds = {RangeKind::Signed, static_cast<std::uint64_t>(static_cast<std::int64_t>(min)),
                                 static_cast<std::uint64_t>(static_cast<std::int64_t>(max))};
         else
-            row.range_bounds = {RangeKind::Unsigned, static_cast<std::uint64_t>(min), static_cast<std::uint64_t>(max)};
+            row.range_bounds = {RangeKind::Unsigned, static_cast<std::uint64_t>(min),
+                                static_cast<std::uint64_t>(max)};
         return row;
     }
     /// The values an enum field accepts: its table of choices (`cmdline::choices`), by name.
@@ -401,11 +398,13 @@ struct Row : detail::RowData<Command, T> {
         return row;
     }
     /// The default of a number field, which must fit the field's type; of a negatable flag, a bool.
-    template <std::integral D> constexpr Row<Name, Kind, Command, T, Presence::Defaulted> default_value(D number) const {
+    template <std::integral D>
+    constexpr Row<Name, Kind, Command, T, Presence::Defaulted> default_value(D number) const {
         check_default();
         if constexpr (std::same_as<D, bool>) {
-            static_assert(Kind == RowKind::Negatable,
-                          "cmdline: a default of the wrong type: a bool default for a field that is no negatable flag");
+            static_assert(
+                Kind == RowKind::Negatable,
+                "cmdline: a default of the wrong type: a bool default for a field that is no negatable flag");
         } else {
             static_assert(NumberValue<T>,
                           "cmdline: a default of the wrong type: a number default for a field that is no number");
@@ -415,30 +414,34 @@ struct Row : detail::RowData<Command, T> {
         }
         auto row = with<Presence::Defaulted>();
         if constexpr (std::signed_integral<D>) row.default_negative = number < 0;
-        row.default_number = row.default_negative ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(number)
-                                                  : static_cast<std::uint64_t>(number);
+        row.default_number = row.default_negative
+                                 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(number)
+                                 : static_cast<std::uint64_t>(number);
         return row;
     }
     /// The default of an enum field: one of its possible values.
-    template <EnumValue D> constexpr Row<Name, Kind, Command, T, Presence::Defaulted> default_value(D value) const {
+    template <EnumValue D>
+    constexpr Row<Name, Kind, Command, T, Presence::Defaulted> default_value(D value) const {
         check_default();
-        static_assert(std::same_as<D, T>, "cmdline: a default of the wrong type: an enum default for another field");
+        static_assert(std::same_as<D, T>,
+                      "cmdline: a default of the wrong type: an enum default for another field");
         auto row = with<Presence::Defaulted>();
         row.default_number = static_cast<std::uint64_t>(value);
         return row;
     }
     /// Any other default: refused.
     template <class D>
-    requires(!std::integral<D> && !EnumValue<D> && !std::convertible_to<const D&, StaticText>)
-    constexpr Row default_value(const D&) const {
+    requires(!std::integral<D> && !EnumValue<D> && !std::convertible_to<const D&, StaticText>) constexpr Row
+        default_value(const D&) const {
         static_assert(detail::always_false<D>, "cmdline: a default of the wrong type for its field");
         return *this;
     }
 
 private:
     static constexpr void check_default() {
-        static_assert(!is_optional_v<T>,
-                      "cmdline: a default on a std::optional field: the field is empty when absent, or not optional");
+        static_assert(
+            !is_optional_v<T>,
+            "cmdline: a default on a std::optional field: the field is empty when absent, or not optional");
         static_assert(How == Presence::Unsaid, "cmdline: a field is either .required() or has a default");
         static_assert(Kind == RowKind::Positional || Kind == RowKind::Option || Kind == RowKind::Negatable,
                       "cmdline: only a positional, an option or a negatable flag has a default");
@@ -459,10 +462,10 @@ template <FieldName Name, Presence How, FieldName... Members> struct GroupRow {
     static_assert(detail::is_snake_case(Name.view()), "cmdline: a group name is lower-case snake case");
     static_assert(sizeof...(Members) >= 2, "cmdline: a group has two members or more");
 
-    using field_type = void;  ///< a group fills no field
+    using field_type = void;                               ///< a group fills no field
     static constexpr std::string_view name = Name.view();  ///< the group's identifier
-    static constexpr RowKind kind = RowKind::Group;         ///< not an argument
-    static constexpr Presence presence = How;               ///< Required: exactly one member
+    static constexpr RowKind kind = RowKind::Group;        ///< not an argument
+    static constexpr Presence presence = How;              ///< Required: exactly one member
     /// The names of its rows; template arguments, so static storage.
     static constexpr std::array<StaticText, sizeof...(Members)> members{static_text(Members.view())...};
 
@@ -478,10 +481,11 @@ namespace detail {
 // A never-empty field says how it gets a value: checked where a command's rows are listed,
 // once per row type, since a row's setters come after the row.
 template <class R> consteval bool check_row() {
-    static_assert(!(PlainValue<typename R::field_type> &&
-                    (R::kind == RowKind::Positional || R::kind == RowKind::Option) && R::presence == Presence::Unsaid),
-                  "cmdline: a never-empty field must be .required() or have a .default_value(); a field the "
-                  "command line may leave out is a std::optional");
+    static_assert(
+        !(PlainValue<typename R::field_type> && (R::kind == RowKind::Positional || R::kind == RowKind::Option)
+          && R::presence == Presence::Unsaid),
+        "cmdline: a never-empty field must be .required() or have a .default_value(); a field the "
+        "command line may leave out is a std::optional");
     return true;
 }
 
@@ -491,39 +495,46 @@ template <class R> consteval bool check_row() {
 namespace rows {
 
 /// The next free positional word fills the field.
-template <FieldName Name, class Command, class T> constexpr Row<Name, RowKind::Positional, Command, T> positional(T Command::*member) {
+template <FieldName Name, class Command, class T>
+constexpr Row<Name, RowKind::Positional, Command, T> positional(T Command::*member) {
     static_assert(PlainValue<T> || OptionalValue<T>,
                   "cmdline: a positional fills a text, number, enum or path field, or an optional one");
     return {{member}};
 }
 
 /// `--name value` fills the field.
-template <FieldName Name, class Command, class T> constexpr Row<Name, RowKind::Option, Command, T> option(T Command::*member) {
+template <FieldName Name, class Command, class T>
+constexpr Row<Name, RowKind::Option, Command, T> option(T Command::*member) {
     static_assert(PlainValue<T> || OptionalValue<T>,
                   "cmdline: an option fills a text, number, enum or path field, or an optional one");
     return {{member}};
 }
 
 /// `--name` sets the field to true.
-template <FieldName Name, class Command, class T> constexpr Row<Name, RowKind::Flag, Command, T> flag(T Command::*member) {
+template <FieldName Name, class Command, class T>
+constexpr Row<Name, RowKind::Flag, Command, T> flag(T Command::*member) {
     static_assert(std::same_as<T, bool>, "cmdline: a flag fills a bool field");
     return {{member}};
 }
 
 /// Every word after the first value fills the list, whatever its form.
-template <FieldName Name, class Command, class T> constexpr Row<Name, RowKind::Trailing, Command, T> trailing(T Command::*member) {
-    static_assert(std::same_as<T, std::vector<std::string>>, "cmdline: a trailing list fills a std::vector<std::string>");
+template <FieldName Name, class Command, class T>
+constexpr Row<Name, RowKind::Trailing, Command, T> trailing(T Command::*member) {
+    static_assert(std::same_as<T, std::vector<std::string>>,
+                  "cmdline: a trailing list fills a std::vector<std::string>");
     return {{member}};
 }
 
 /// `-v`, `-vv`, `--verbose --verbose`: the field counts them, stopping at its type's maximum.
-template <FieldName Name, class Command, class T> constexpr Row<Name, RowKind::Count, Command, T> count(T Command::*member) {
+template <FieldName Name, class Command, class T>
+constexpr Row<Name, RowKind::Count, Command, T> count(T Command::*member) {
     static_assert(UnsignedValue<T>, "cmdline: a count fills an unsigned integer field");
     return {{member}};
 }
 
 /// `--name a --name b`: the list holds every value, in order (`.delimiter_char(',')` splits them).
-template <FieldName Name, class Command, class T> constexpr Row<Name, RowKind::Append, Command, T> append(T Command::*member) {
+template <FieldName Name, class Command, class T>
+constexpr Row<Name, RowKind::Append, Command, T> append(T Command::*member) {
     static_assert(ListValue<T>, "cmdline: an appending option fills a std::vector of values");
     return {{member}};
 }
@@ -600,8 +611,7 @@ template <std::size_t Capacity> struct UpperCamel {
     }
 };
 
-template <class Command>
-inline constexpr UpperCamel<Command::declaration.name.view().size()> variant_name_text{
+template <class Command> inline constexpr UpperCamel<Command::declaration.name.view().size()> variant_name_text{
     Command::declaration.name.view()};
 
 }  // namespace detail

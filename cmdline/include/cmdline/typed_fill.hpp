@@ -101,7 +101,9 @@ Error unknown_subcommand(std::string_view name);
 template <CommandSet Set> bool choose(Filling& filling, Set& out);
 
 // The command chosen under this one.
-template <CommandSet Set> bool take(Filling& filling, std::string_view, Set& field) { return choose(filling, field); }
+template <CommandSet Set> bool take(Filling& filling, std::string_view, Set& field) {
+    return choose(filling, field);
+}
 
 // The command chosen under this one, if any: none when no command of the set was chosen.
 template <CommandSet Set> bool take(Filling& filling, std::string_view, std::optional<Set>& field);
@@ -129,8 +131,7 @@ template <class Set, std::size_t... I> constexpr auto fillers_by_name(std::index
           &fill_alternative<Set, I>}...}};
 }
 
-template <class Set>
-inline constexpr auto fillers =
+template <class Set> inline constexpr auto fillers =
     fillers_by_name<Set>(std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
 
 template <class Set> Filler<Set> filler_of(std::string_view name) {

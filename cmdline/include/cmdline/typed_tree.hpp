@@ -86,7 +86,8 @@ template <CommandSet Set> constexpr auto command_names() {
     return []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<std::string_view, sizeof...(I)>{
             std::variant_alternative_t<I, variant_of_t<Set>>::declaration.name.view()...};
-    }(std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
+    }
+    (std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
 }
 
 }  // namespace cmdline

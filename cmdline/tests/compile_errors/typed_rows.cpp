@@ -40,99 +40,96 @@ struct Probe {
 
     static constexpr cmdline::Declaration declaration{.name = "probe"};
     static constexpr bool fields(auto&& each) {
-        return table(each,
-                     positional<"text">(&Probe::text).required(),
-                     positional<"maybe">(&Probe::maybe),
-                     trailing<"words">(&Probe::words),
-                     flag<"on">(&Probe::on),
-                     option<"small">(&Probe::small).default_value(7),
-                     count<"loud">(&Probe::loud).short_name('l').global(),
-                     negatable<"cache">(&Probe::cache).default_value(true),
-                     append<"deltas">(&Probe::deltas).delimiter_char(','),
-                     option<"level">(&Probe::level).possible_values<levels>().default_value(Level::High).env("PROBE_LEVEL"),
-                     option<"ratio">(&Probe::ratio).range(0.0, 1.5),
-                     option<"offset">(&Probe::offset).range(-10, 10).default_value(-3),
-                     group<"either", "ratio", "offset">(),
-                     option<"paired">(&Probe::paired).value_parser(&even).conflicts_with<"ratio">().requires_row<"level">(),
-                     subcommands<"command">(&Probe::command)
+        return table(
+            each, positional<"text">(&Probe::text).required(), positional<"maybe">(&Probe::maybe),
+            trailing<"words">(&Probe::words), flag<"on">(&Probe::on),
+            option<"small">(&Probe::small).default_value(7), count<"loud">(&Probe::loud).short_name('l').global(),
+            negatable<"cache">(&Probe::cache).default_value(true),
+            append<"deltas">(&Probe::deltas).delimiter_char(','),
+            option<"level">(&Probe::level).possible_values<levels>().default_value(Level::High).env("PROBE_LEVEL"),
+            option<"ratio">(&Probe::ratio).range(0.0, 1.5),
+            option<"offset">(&Probe::offset).range(-10, 10).default_value(-3),
+            group<"either", "ratio", "offset">(),
+            option<"paired">(&Probe::paired).value_parser(&even).conflicts_with<"ratio">().requires_row<"level">(),
+            subcommands<"command">(&Probe::command)
 #if defined(MISFIT_flag_on_text)
-                         ,
-                     flag<"wrong">(&Probe::text)
+                ,
+            flag<"wrong">(&Probe::text)
 #elif defined(MISFIT_required_on_optional)
-                         ,
-                     option<"wrong">(&Probe::maybe).required()
+                ,
+            option<"wrong">(&Probe::maybe).required()
 #elif defined(MISFIT_default_on_optional)
-                         ,
-                     option<"wrong">(&Probe::maybe).default_value("x")
+                ,
+            option<"wrong">(&Probe::maybe).default_value("x")
 #elif defined(MISFIT_text_default_on_number)
-                         ,
-                     option<"wrong">(&Probe::small).default_value("abc")
+                ,
+            option<"wrong">(&Probe::small).default_value("abc")
 #elif defined(MISFIT_number_default_on_text)
-                         ,
-                     option<"wrong">(&Probe::text).default_value(5)
+                ,
+            option<"wrong">(&Probe::text).default_value(5)
 #elif defined(MISFIT_default_outside_type)
-                         ,
-                     option<"wrong">(&Probe::small).default_value(5'000'000'000)
+                ,
+            option<"wrong">(&Probe::small).default_value(5'000'000'000)
 #elif defined(MISFIT_never_empty_neither_required_nor_default)
-                         ,
-                     option<"wrong">(&Probe::text)
+                ,
+            option<"wrong">(&Probe::text)
 #elif defined(MISFIT_short_name_on_positional)
-                         ,
-                     positional<"wrong">(&Probe::maybe).short_name('w')
+                ,
+            positional<"wrong">(&Probe::maybe).short_name('w')
 #elif defined(MISFIT_trailing_of_optional)
-                         ,
-                     trailing<"wrong">(&Probe::maybe)
+                ,
+            trailing<"wrong">(&Probe::maybe)
 #elif defined(MISFIT_subcommands_of_text)
-                         ,
-                     subcommands<"wrong">(&Probe::text)
+                ,
+            subcommands<"wrong">(&Probe::text)
 #elif defined(MISFIT_name_upper_case)
-                         ,
-                     option<"Sender">(&Probe::maybe)
+                ,
+            option<"Sender">(&Probe::maybe)
 #elif defined(MISFIT_name_hyphenated)
-                         ,
-                     option<"my-id">(&Probe::maybe)
+                ,
+            option<"my-id">(&Probe::maybe)
 #elif defined(MISFIT_name_empty)
-                         ,
-                     option<"">(&Probe::maybe)
+                ,
+            option<"">(&Probe::maybe)
 #elif defined(MISFIT_count_on_bool)
-                         ,
-                     count<"wrong">(&Probe::on)
+                ,
+            count<"wrong">(&Probe::on)
 #elif defined(MISFIT_possible_values_on_integer)
-                         ,
-                     option<"wrong">(&Probe::small).possible_values<levels>().default_value(1)
+                ,
+            option<"wrong">(&Probe::small).possible_values<levels>().default_value(1)
 #elif defined(MISFIT_enum_without_possible_values)
-                         ,
-                     option<"wrong">(&Probe::level).default_value(Level::Low)
+                ,
+            option<"wrong">(&Probe::level).default_value(Level::Low)
 #elif defined(MISFIT_range_outside_type)
-                         ,
-                     option<"wrong">(&Probe::offset).range(-40'000, 10).default_value(0)
+                ,
+            option<"wrong">(&Probe::offset).range(-40'000, 10).default_value(0)
 #elif defined(MISFIT_range_on_text)
-                         ,
-                     option<"wrong">(&Probe::maybe).range(0, 1)
+                ,
+            option<"wrong">(&Probe::maybe).range(0, 1)
 #elif defined(MISFIT_fraction_range_on_integer)
-                         ,
-                     option<"wrong">(&Probe::offset).range(0.5, 1.5).default_value(1)
+                ,
+            option<"wrong">(&Probe::offset).range(0.5, 1.5).default_value(1)
 #elif defined(MISFIT_text_default_on_enum)
-                         ,
-                     option<"wrong">(&Probe::level).possible_values<levels>().default_value("low")
+                ,
+            option<"wrong">(&Probe::level).possible_values<levels>().default_value("low")
 #elif defined(MISFIT_bool_default_on_number)
-                         ,
-                     option<"wrong">(&Probe::offset).default_value(true)
+                ,
+            option<"wrong">(&Probe::offset).default_value(true)
 #elif defined(MISFIT_required_on_optional_number)
-                         ,
-                     option<"wrong">(&Probe::ratio).required()
+                ,
+            option<"wrong">(&Probe::ratio).required()
 #elif defined(MISFIT_append_of_one_value)
-                         ,
-                     append<"wrong">(&Probe::text)
+                ,
+            append<"wrong">(&Probe::text)
 #elif defined(MISFIT_conflicts_with_no_row)
-                         ,
-                     flag<"wrong">(&Probe::on).conflicts_with<"nowhere">()
+                ,
+            flag<"wrong">(&Probe::on).conflicts_with<"nowhere">()
 #elif defined(MISFIT_requires_no_row)
-                         ,
-                     flag<"wrong">(&Probe::on).requires_row<"nowhere">()
+                ,
+            flag<"wrong">(&Probe::on).requires_row<"nowhere">()
 #elif defined(MISFIT_group_of_no_row)
-                         ,
-                     group<"wrong", "on", "nowhere">()
+                ,
+            group<"wrong", "on", "nowhere">()
 #endif
         );
     }

@@ -26,13 +26,13 @@ struct AlarmCommands {
                 "relocated under $KIV because the Self listener owns firing. See Phase 18.7)"};
         static constexpr bool fields(auto&& each) {
             return table(each,
-                        positional<"self_id">(&NewAlarm::self_id).required(),
-                        positional<"time_spec">(&NewAlarm::time_spec).required(),
-                        option<"message_file">(&NewAlarm::message_file)
-                            .help("Optional path to a file whose contents are used as the alarm body. Takes "
-                                  "precedence over stdin when set. Positional message args still win over both "
-                                  "(MSYS-safe transports, D-14)"),
-                        trailing<"message">(&NewAlarm::message));
+                         positional<"self_id">(&NewAlarm::self_id).required(),
+                         positional<"time_spec">(&NewAlarm::time_spec).required(),
+                         option<"message_file">(&NewAlarm::message_file)
+                             .help("Optional path to a file whose contents are used as the alarm body. Takes "
+                                   "precedence over stdin when set. Positional message args still win over both "
+                                   "(MSYS-safe transports, D-14)"),
+                         trailing<"message">(&NewAlarm::message));
         }
         friend bool operator==(const NewAlarm&, const NewAlarm&) = default;
     };

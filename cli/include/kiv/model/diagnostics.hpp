@@ -14,17 +14,20 @@ struct DiagnosticCommands {
         std::optional<std::string> self_id;
 
         static constexpr Declaration declaration{.name = "list-working", .about = "List active working perches"};
-        static constexpr bool fields(auto&& each) { return table(each, positional<"self_id">(&ListWorking::self_id)); }
+        static constexpr bool fields(auto&& each) {
+            return table(each, positional<"self_id">(&ListWorking::self_id));
+        }
         friend bool operator==(const ListWorking&, const ListWorking&) = default;
     };
 
     struct Doctor {
         bool fix = false;
 
-        static constexpr Declaration declaration{.name = "doctor", .about = "Run diagnostic checks on kiv/qor health"};
+        static constexpr Declaration declaration{.name = "doctor",
+                                                 .about = "Run diagnostic checks on kiv/qor health"};
         static constexpr bool fields(auto&& each) {
-            return table(each,
-                        flag<"fix">(&Doctor::fix).help("Auto-fix issues (clean stale perches, registry entries)"));
+            return table(
+                each, flag<"fix">(&Doctor::fix).help("Auto-fix issues (clean stale perches, registry entries)"));
         }
         friend bool operator==(const Doctor&, const Doctor&) = default;
     };

@@ -37,9 +37,10 @@ struct HookHandlerCommands {
     };
 
     struct HookPrompt {
-        static constexpr Declaration declaration{.name = "hook-prompt",
-                                                 .about = "Hidden: UserPromptSubmit hook handler (reads stdin JSON)",
-                                                 .hidden = true};
+        static constexpr Declaration declaration{
+            .name = "hook-prompt",
+            .about = "Hidden: UserPromptSubmit hook handler (reads stdin JSON)",
+            .hidden = true};
         friend bool operator==(const HookPrompt&, const HookPrompt&) = default;
     };
 };

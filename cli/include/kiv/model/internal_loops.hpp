@@ -16,14 +16,15 @@ struct InternalLoopCommands {
         std::uint32_t gen = 0;
         std::string session_name;
 
-        static constexpr Declaration declaration{
-            .name = "_psyche-wrapper", .about = "Hidden: Psyche wrapper loop (spawned by live start)", .hidden = true};
+        static constexpr Declaration declaration{.name = "_psyche-wrapper",
+                                                 .about = "Hidden: Psyche wrapper loop (spawned by live start)",
+                                                 .hidden = true};
         static constexpr bool fields(auto&& each) {
             return table(each,
-                        positional<"self_id">(&PsycheWrapper::self_id).required(),
-                        positional<"period">(&PsycheWrapper::period).required(),
-                        positional<"gen">(&PsycheWrapper::gen).required(),
-                        positional<"session_name">(&PsycheWrapper::session_name).required());
+                         positional<"self_id">(&PsycheWrapper::self_id).required(),
+                         positional<"period">(&PsycheWrapper::period).required(),
+                         positional<"gen">(&PsycheWrapper::gen).required(),
+                         positional<"session_name">(&PsycheWrapper::session_name).required());
         }
         friend bool operator==(const PsycheWrapper&, const PsycheWrapper&) = default;
     };
@@ -32,12 +33,13 @@ struct InternalLoopCommands {
         std::string spine_id;
         std::string touch_id;
 
-        static constexpr Declaration declaration{
-            .name = "_spine-wrapper", .about = "Hidden: Spine wrapper loop (spawned by boot-spine)", .hidden = true};
+        static constexpr Declaration declaration{.name = "_spine-wrapper",
+                                                 .about = "Hidden: Spine wrapper loop (spawned by boot-spine)",
+                                                 .hidden = true};
         static constexpr bool fields(auto&& each) {
             return table(each,
-                        positional<"spine_id">(&SpineWrapper::spine_id).required(),
-                        positional<"touch_id">(&SpineWrapper::touch_id).required());
+                         positional<"spine_id">(&SpineWrapper::spine_id).required(),
+                         positional<"touch_id">(&SpineWrapper::touch_id).required());
         }
         friend bool operator==(const SpineWrapper&, const SpineWrapper&) = default;
     };
@@ -46,13 +48,14 @@ struct InternalLoopCommands {
         std::string spine_id;
         std::string touch_id;
 
-        static constexpr Declaration declaration{.name = "_touch-wrapper",
-                                                 .about = "Hidden: Touch health-check loop (spawned by Spine wrapper)",
-                                                 .hidden = true};
+        static constexpr Declaration declaration{
+            .name = "_touch-wrapper",
+            .about = "Hidden: Touch health-check loop (spawned by Spine wrapper)",
+            .hidden = true};
         static constexpr bool fields(auto&& each) {
             return table(each,
-                        positional<"spine_id">(&TouchWrapper::spine_id).required(),
-                        positional<"touch_id">(&TouchWrapper::touch_id).required());
+                         positional<"spine_id">(&TouchWrapper::spine_id).required(),
+                         positional<"touch_id">(&TouchWrapper::touch_id).required());
         }
         friend bool operator==(const TouchWrapper&, const TouchWrapper&) = default;
     };
@@ -62,13 +65,14 @@ struct InternalLoopCommands {
         std::string self_id;
         std::string psyche_id;
 
-        static constexpr Declaration declaration{
-            .name = "_echo-commune", .about = "Hidden: Echo commune handler (spawned by Stop hook)", .hidden = true};
+        static constexpr Declaration declaration{.name = "_echo-commune",
+                                                 .about = "Hidden: Echo commune handler (spawned by Stop hook)",
+                                                 .hidden = true};
         static constexpr bool fields(auto&& each) {
             return table(each,
-                        positional<"session_uuid">(&EchoCommune::session_uuid).required(),
-                        positional<"self_id">(&EchoCommune::self_id).required(),
-                        positional<"psyche_id">(&EchoCommune::psyche_id).required());
+                         positional<"session_uuid">(&EchoCommune::session_uuid).required(),
+                         positional<"self_id">(&EchoCommune::self_id).required(),
+                         positional<"psyche_id">(&EchoCommune::psyche_id).required());
         }
         friend bool operator==(const EchoCommune&, const EchoCommune&) = default;
     };

@@ -45,8 +45,8 @@ struct LiveAgentCommands {
     struct Commune {
         std::optional<std::string> self_id;
 
-        static constexpr Declaration declaration{.name = "commune",
-                                                 .about = "Send a communal update (reads message body from stdin)"};
+        static constexpr Declaration declaration{
+            .name = "commune", .about = "Send a communal update (reads message body from stdin)"};
         static constexpr bool fields(auto&& each) { return table(each, positional<"self_id">(&Commune::self_id)); }
         friend bool operator==(const Commune&, const Commune&) = default;
     };
@@ -74,8 +74,8 @@ struct LiveAgentCommands {
         static constexpr Declaration declaration{.name = "context-save", .about = "Save context for a live agent"};
         static constexpr bool fields(auto&& each) {
             return table(each,
-                        positional<"self_id">(&ContextSave::self_id).required(),
-                        trailing<"summary">(&ContextSave::summary));
+                         positional<"self_id">(&ContextSave::self_id).required(),
+                         trailing<"summary">(&ContextSave::summary));
         }
         friend bool operator==(const ContextSave&, const ContextSave&) = default;
     };
@@ -94,7 +94,9 @@ struct LiveAgentCommands {
         std::optional<std::string> self_id;
 
         static constexpr Declaration declaration{.name = "clear-psyche", .about = "Clear psyche state"};
-        static constexpr bool fields(auto&& each) { return table(each, positional<"self_id">(&ClearPsyche::self_id)); }
+        static constexpr bool fields(auto&& each) {
+            return table(each, positional<"self_id">(&ClearPsyche::self_id));
+        }
         friend bool operator==(const ClearPsyche&, const ClearPsyche&) = default;
     };
 
@@ -113,7 +115,9 @@ struct LiveAgentCommands {
         std::string id;
 
         static constexpr Declaration declaration{.name = "boot-spine", .about = "Start the Spine supervisor"};
-        static constexpr bool fields(auto&& each) { return table(each, positional<"id">(&BootSpine::id).required()); }
+        static constexpr bool fields(auto&& each) {
+            return table(each, positional<"id">(&BootSpine::id).required());
+        }
         friend bool operator==(const BootSpine&, const BootSpine&) = default;
     };
 
@@ -126,11 +130,11 @@ struct LiveAgentCommands {
         static constexpr Declaration declaration{.name = "signoff", .about = "Graceful signoff with INIT_SIGNOFF"};
         static constexpr bool fields(auto&& each) {
             return table(each,
-                        positional<"id">(&Signoff::id).required(),
-                        positional<"has_psyche">(&Signoff::has_psyche),
-                        option<"message">(&Signoff::message)
-                            .short_name('m')
-                            .help("Optional final commune message bundled with signoff"));
+                         positional<"id">(&Signoff::id).required(),
+                         positional<"has_psyche">(&Signoff::has_psyche),
+                         option<"message">(&Signoff::message)
+                             .short_name('m')
+                             .help("Optional final commune message bundled with signoff"));
         }
         friend bool operator==(const Signoff&, const Signoff&) = default;
     };
@@ -140,20 +144,26 @@ struct LiveAgentCommands {
         std::string self_id;
         std::vector<std::string> message;
 
-        static constexpr Declaration declaration{.name = "amend-signoff",
-                                                 .about = "Amend Psyche context after signoff with additional notes"};
+        static constexpr Declaration declaration{
+            .name = "amend-signoff", .about = "Amend Psyche context after signoff with additional notes"};
         static constexpr bool fields(auto&& each) {
             return table(each,
-                        positional<"self_id">(&AmendSignoff::self_id).required(),
-                        trailing<"message">(&AmendSignoff::message));
+                         positional<"self_id">(&AmendSignoff::self_id).required(),
+                         trailing<"message">(&AmendSignoff::message));
         }
         friend bool operator==(const AmendSignoff&, const AmendSignoff&) = default;
     };
 };
 
 // The subcommands of "live", in declaration order.
-struct LiveCommands : LiveAgentCommands,
-                      CommandSet<LiveCommands, SetOf<LiveAgentCommands::Start, LiveAgentCommands::Stop, LiveAgentCommands::List, LiveAgentCommands::Commune, LiveAgentCommands::PulseWait, LiveAgentCommands::ListPsyches, LiveAgentCommands::ContextSave, LiveAgentCommands::PsycheDownload, LiveAgentCommands::ClearPsyche, LiveAgentCommands::Revive, LiveAgentCommands::BootSpine, LiveAgentCommands::Signoff, LiveAgentCommands::AmendSignoff>> {
+struct LiveCommands
+    : LiveAgentCommands,
+      CommandSet<LiveCommands,
+                 SetOf<LiveAgentCommands::Start, LiveAgentCommands::Stop, LiveAgentCommands::List,
+                       LiveAgentCommands::Commune, LiveAgentCommands::PulseWait, LiveAgentCommands::ListPsyches,
+                       LiveAgentCommands::ContextSave, LiveAgentCommands::PsycheDownload,
+                       LiveAgentCommands::ClearPsyche, LiveAgentCommands::Revive, LiveAgentCommands::BootSpine,
+                       LiveAgentCommands::Signoff, LiveAgentCommands::AmendSignoff>> {
     using CommandSet::CommandSet;
 };
 

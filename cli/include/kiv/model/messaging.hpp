@@ -18,8 +18,8 @@ struct MessagingCommands {
         static constexpr Declaration declaration{.name = "setup", .about = "Register a perch (listener inbox)"};
         static constexpr bool fields(auto&& each) {
             return table(each,
-                        positional<"id">(&Setup::id).required(),
-                        positional<"mode">(&Setup::mode).default_value("listen"));
+                         positional<"id">(&Setup::id).required(),
+                         positional<"mode">(&Setup::mode).default_value("listen"));
         }
         friend bool operator==(const Setup&, const Setup&) = default;
     };
@@ -36,20 +36,21 @@ struct MessagingCommands {
 
         static constexpr Declaration declaration{.name = "poll", .about = "Poll for incoming messages"};
         static constexpr bool fields(auto&& each) {
-            return table(each,
-                        positional<"id">(&Poll::id).required(),
-                        positional<"mode">(&Poll::mode).default_value("listen"),
-                        flag<"setup">(&Poll::setup),
-                        flag<"live">(&Poll::live),
-                        flag<"psyche">(&Poll::psyche),
-                        option<"timeout">(&Poll::timeout)
-                            .default_value(500)
-                            .help("TCP accept timeout in milliseconds (default: 500)"),
-                        option<"session_id">(&Poll::session_id)
-                            .help("Use this session ID instead of generating one (accepts Claude Code UUID)"),
-                        option<"pulse_interval">(&Poll::pulse_interval)
-                            .help("Pulse interval in seconds. Emit PULSE_TRIGGER and exit after this many seconds "
-                                  "with no message"));
+            return table(
+                each,
+                positional<"id">(&Poll::id).required(),
+                positional<"mode">(&Poll::mode).default_value("listen"),
+                flag<"setup">(&Poll::setup),
+                flag<"live">(&Poll::live),
+                flag<"psyche">(&Poll::psyche),
+                option<"timeout">(&Poll::timeout)
+                    .default_value(500)
+                    .help("TCP accept timeout in milliseconds (default: 500)"),
+                option<"session_id">(&Poll::session_id)
+                    .help("Use this session ID instead of generating one (accepts Claude Code UUID)"),
+                option<"pulse_interval">(&Poll::pulse_interval)
+                    .help("Pulse interval in seconds. Emit PULSE_TRIGGER and exit after this many seconds "
+                          "with no message"));
         }
         friend bool operator==(const Poll&, const Poll&) = default;
     };
@@ -122,7 +123,8 @@ struct MessagingCommands {
         static constexpr Declaration declaration{
             .name = "reply", .about = "Deprecated: use `send --reply-to` instead", .hidden = true};
         static constexpr bool fields(auto&& each) {
-            return table(each, positional<"sender">(&Reply::sender).required(), positional<"my_id">(&Reply::my_id));
+            return table(
+                each, positional<"sender">(&Reply::sender).required(), positional<"my_id">(&Reply::my_id));
         }
         friend bool operator==(const Reply&, const Reply&) = default;
     };

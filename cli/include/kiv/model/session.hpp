@@ -56,7 +56,8 @@ struct SessionCommands {
         static constexpr Declaration declaration{
             .name = "stash", .about = "Deprecated: use signoff instead", .hidden = true};
         static constexpr bool fields(auto&& each) {
-            return table(each, positional<"id">(&Stash::id).required(), positional<"has_psyche">(&Stash::has_psyche));
+            return table(
+                each, positional<"id">(&Stash::id).required(), positional<"has_psyche">(&Stash::has_psyche));
         }
         friend bool operator==(const Stash&, const Stash&) = default;
     };

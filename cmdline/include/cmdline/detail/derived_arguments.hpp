@@ -148,10 +148,10 @@ template <class Command> constexpr auto derive_texts() {
 // Gives `arg` the bounds a row declared, as it declared them.
 constexpr void set_range(Arg& arg, const ValueRange& bounds) {
     switch (bounds.kind) {
-    case RangeKind::None: break;
-    case RangeKind::Signed: arg.range(bounds.signed_min(), bounds.signed_max()); break;
-    case RangeKind::Unsigned: arg.range(bounds.min_bits, bounds.max_bits); break;
-    case RangeKind::Floating: arg.range(bounds.floating_min(), bounds.floating_max()); break;
+        case RangeKind::None: break;
+        case RangeKind::Signed: arg.range(bounds.signed_min(), bounds.signed_max()); break;
+        case RangeKind::Unsigned: arg.range(bounds.min_bits, bounds.max_bits); break;
+        case RangeKind::Floating: arg.range(bounds.floating_min(), bounds.floating_max()); break;
     }
 }
 
@@ -161,7 +161,8 @@ constexpr std::array<Arg, Count> make_arguments(const std::array<DerivedTexts, C
     // An Arg has no empty state: each place starts as a placeholder and is then filled.
     std::array<Arg, Count> made = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<Arg, Count>{(static_cast<void>(I), Arg(""))...};
-    }(std::make_index_sequence<Count>{});
+    }
+    (std::make_index_sequence<Count>{});
     std::size_t index = 0;
     visit_fields<Command>([&](const auto& row) {
         using R = std::remove_cvref_t<decltype(row)>;
@@ -217,7 +218,8 @@ template <class Command> struct ArgumentTable {
     // The members of the command's group: every argument identifier, in order.
     static constexpr std::array<StaticText, count> ids = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<StaticText, count>{static_text(args[I].id())...};
-    }(std::make_index_sequence<count>{});
+    }
+    (std::make_index_sequence<count>{});
 };
 
 }  // namespace cmdline::detail
