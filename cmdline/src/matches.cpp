@@ -4,6 +4,8 @@
 #include "path_text.hpp"
 
 #include <bit>
+#include <forward_list>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -39,9 +41,17 @@ Matches::~Matches() = default;
 
 namespace {
 
+// Identifiers are mostly the very views the tree declared, so equal ones usually share their
+// storage, and others mostly differ in size or first letter: the bytes are compared last.
+bool same_id(std::string_view recorded, std::string_view id) noexcept {
+    if (recorded.size() != id.size()) return false;
+    if (recorded.data() == id.data() || recorded.empty()) return true;
+    return recorded.front() == id.front() && recorded == id;
+}
+
 template <class Entries> auto* find_in(Entries& entries, std::string_view id) noexcept {
     for (auto& entry : entries)
-        if (entry.id == id) return &entry;
+        if (same_id(entry.id, id)) return &entry;
     return static_cast<decltype(&entries.front())>(nullptr);
 }
 
@@ -107,17 +117,33 @@ Matches* MatchesWriter::subcommand_matches(Matches& matches) noexcept {
     return matches.subcommand_ ? &matches.subcommand_->matches : nullptr;
 }
 
+namespace {
+
+// Whether `text` lies in a text that `matches` holds itself (not in the argument vector nor
+// in the tree's declarations).
+bool held_by(const std::forward_list<std::string>& owned, std::string_view text) noexcept {
+    for (const std::string& held : owned)
+        if (std::less_equal<>{}(held.data(), text.data()) && std::less_equal<>{}(text.data(), held.data() + held.size()))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void MatchesWriter::copy(const Matches& from, Matches& to, std::string_view id) {
     const Matches::Entry* entry = find_in(from.entries_, id);
-    if (entry == nullptr || entry->count == 0 || to.contains(id)) return;
+    if (entry == nullptr || entry->count == 0) return;
+    Matches::Entry* existing = find_in(to.entries_, id);
+    if (existing != nullptr && existing->count > 0) return;
     Matches::Entry copied = *entry;
-    // A text may be held by `from` (a value from the environment): `to` keeps its own copy, so
-    // that it outlives `from`.
-    if (copied.type == ValueType::Text || copied.type == ValueType::Path) {
-        copied.first.text = own(to, std::string(copied.first.text));
-        for (MatchValueRecord& value : copied.more) value.text = own(to, std::string(value.text));
+    // A text held by `from` (a value from the environment) is copied for `to`, so that it
+    // outlives `from`; the others are views of words and declarations, which outlive both.
+    if ((copied.type == ValueType::Text || copied.type == ValueType::Path) && !from.owned_.empty()) {
+        if (held_by(from.owned_, copied.first.text)) copied.first.text = own(to, std::string(copied.first.text));
+        for (MatchValueRecord& value : copied.more)
+            if (held_by(from.owned_, value.text)) value.text = own(to, std::string(value.text));
     }
-    if (Matches::Entry* existing = find_in(to.entries_, id))
+    if (existing != nullptr)
         *existing = std::move(copied);
     else
         to.entries_.push_back(std::move(copied));
@@ -202,6 +228,15 @@ std::optional<std::vector<std::string>> Matches::remove_many(std::string_view id
     entry->count = 0;
     entry->more.clear();
     return values;
+}
+
+std::optional<std::size_t> Matches::remove_choice(std::string_view id, std::span<const PossibleValue> names) {
+    bool type_matches = true;
+    const MatchValueRecord* value = take_single(find_in(entries_, id), id, ValueType::Text, nullptr, type_matches);
+    if (value == nullptr) return std::nullopt;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].name.view() == value->text) return i;
+    return std::nullopt;
 }
 
 std::optional<std::pair<std::string_view, Matches>> Matches::remove_subcommand() {

@@ -139,6 +139,11 @@ std::variant<Matches, Error> parse(const Command& root, std::span<const std::str
 
 std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
                                    const Environment& environment) {
+    return parse(root, argv, environment, GlobalValues::Everywhere);
+}
+
+std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
+                                   const Environment& environment, GlobalValues globals) {
 #ifndef NDEBUG
     require_sound_declarations(root);  // a faulty tree is a programming error: found in debug builds
 #endif
@@ -148,7 +153,8 @@ std::variant<Matches, Error> parse(const Command& root, std::span<const std::str
     Matches matches;
     const parsing::Frame frame{&root, nullptr, bin_name, &matches};
     if (auto error = parser.parse_command(frame)) return std::move(*error);
-    if (parser.any_global()) parsing::share_globals(parsing::Level{&root, &matches, nullptr});
+    if (parser.any_global() && globals == GlobalValues::Everywhere)
+        parsing::share_globals(parsing::Level{&root, &matches, nullptr});
     return matches;
 }
 

@@ -66,7 +66,7 @@ std::variant<Request, cmdline::Error> parse(std::span<const std::string_view> ar
                                             const cmdline::Environment& environment) {
     std::array<std::byte, 4096> buffer;
     std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
-    const cmdline::Parser<Request> parser(&arena);
+    const cmdline::Parser<Request> parser(arena);
     return parser.parse(argv, environment);
 }
 

@@ -13,6 +13,28 @@
 
 namespace cmdline {
 
+/// A table of argument identifiers in storage that lasts as long as the program (a `static
+/// constexpr` array of views over static texts): ArgGroup::args(StaticIds) refers to it instead
+/// of copying it. Made with static_ids().
+class StaticIds {
+public:
+    /// The table.
+    [[nodiscard]] constexpr std::span<const std::string_view> view() const noexcept { return table_; }
+
+private:
+    friend constexpr StaticIds static_ids(std::span<const std::string_view> table) noexcept;
+    constexpr explicit StaticIds(std::span<const std::string_view> table) noexcept : table_(table) {}
+
+    std::span<const std::string_view> table_;
+};
+
+/// Declares that `table`, and every text it views, lives as long as the program, so that a
+/// group may refer to it rather than copy it. Passing anything shorter-lived leaves the group
+/// with dangling views: the caller answers for that promise, as with static_text().
+[[nodiscard]] constexpr StaticIds static_ids(std::span<const std::string_view> table) noexcept {
+    return StaticIds(table);
+}
+
 /// A named set of argument identifiers, and how many of them a command line may give:
 /// `multiple(false)` allows at most one of them, `required(true)` wants at least one, and the
 /// two together exactly one. Only what the command line gives counts, not defaults nor the
@@ -29,12 +51,14 @@ public:
     ArgGroup(const ArgGroup& other, const allocator_type& memory)
         : id_(other.id_),
           members_(other.members_, memory),
+          borrowed_(other.borrowed_),
           multiple_(other.multiple_),
           required_(other.required_) {}
     /// `other`, moved into `memory` (its members are copied when `memory` is other memory).
     ArgGroup(ArgGroup&& other, const allocator_type& memory)
         : id_(other.id_),
           members_(std::move(other.members_), memory),
+          borrowed_(other.borrowed_),
           multiple_(other.multiple_),
           required_(other.required_) {}
     /// A copy whose members are kept in the default memory resource.
@@ -55,12 +79,25 @@ public:
     }
     /// @copydoc args(std::initializer_list<StaticText>)
     ArgGroup& args(std::span<const StaticText> ids) {
+        hold_members();
         members_.reserve(members_.size() + ids.size());
-        for (StaticText member : ids) arg(member);
+        for (StaticText member : ids) members_.push_back(member);
+        return *this;
+    }
+    /// Adds the members of a static table: a group that has none yet refers to the table,
+    /// copying nothing; otherwise (or once another member follows) they are copied.
+    ArgGroup& args(StaticIds table) {
+        if (members_.empty() && borrowed_.empty()) {
+            borrowed_ = table.view();
+            return *this;
+        }
+        hold_members();
+        members_.insert(members_.end(), table.view().begin(), table.view().end());
         return *this;
     }
     /// Adds the argument with this identifier.
     ArgGroup& arg(StaticText member) {
+        hold_members();
         members_.push_back(member);
         return *this;
     }
@@ -78,7 +115,9 @@ public:
     /// The group's name.
     [[nodiscard]] std::string_view id() const noexcept { return id_; }
     /// The identifiers of its members, in declaration order.
-    [[nodiscard]] std::span<const std::string_view> members() const noexcept { return members_; }
+    [[nodiscard]] std::span<const std::string_view> members() const noexcept {
+        return borrowed_.empty() ? std::span<const std::string_view>(members_) : borrowed_;
+    }
     /// See multiple().
     [[nodiscard]] bool is_multiple() const noexcept { return multiple_; }
     /// See required().
@@ -86,9 +125,19 @@ public:
 
 private:
     std::string_view id_;
+    // The members are either held here or, declared by a static table and not added to since,
+    // only referred to: at most one of the two is not empty.
     std::pmr::vector<std::string_view> members_;
+    std::span<const std::string_view> borrowed_;
     bool multiple_ = false;
     bool required_ = false;
+
+    // Turns referred-to members into held ones, before any is added.
+    void hold_members() {
+        if (borrowed_.empty()) return;
+        members_.assign(borrowed_.begin(), borrowed_.end());
+        borrowed_ = {};
+    }
 };
 
 }  // namespace cmdline

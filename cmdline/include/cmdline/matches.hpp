@@ -6,11 +6,13 @@
 #include <cmdline/arg.hpp>
 #include <cmdline/value_parser.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <forward_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -102,6 +104,12 @@ public:
         if constexpr (MatchValue<T>) take_many(id, out);
         return out;
     }
+
+    /// Takes out the single text recorded under `id` and gives its place among `names` (an
+    /// argument's possible values), so that a program maps it to its own value without
+    /// copying the text. Nothing when no value is recorded, or when it is none of the names.
+    /// @throws TypeMismatch when the value was recorded as another type than text.
+    [[nodiscard]] std::optional<std::size_t> remove_choice(std::string_view id, std::span<const PossibleValue> names);
 
     /// Takes out the chosen subcommand: its command name (never an alias) and its Matches.
     [[nodiscard]] std::optional<std::pair<std::string_view, Matches>> remove_subcommand();

@@ -34,6 +34,21 @@ namespace cmdline {
 [[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
                                                  const Environment& environment);
 
+/// Where the values of a global argument are kept once the parse is done.
+enum class GlobalValues {
+    /// In the Matches of the command that declares it and of every command chosen below it, so
+    /// that a subcommand's Matches hold all its arguments (the default).
+    Everywhere,
+    /// In the Matches of the command that declares it only, wherever on the command line it was
+    /// given: for a caller that takes each value there, as the typed front end does.
+    WhereDeclared,
+};
+
+/// As parse(const Command&, std::span<const std::string_view>, const Environment&), keeping
+/// the values of global arguments as `globals` says.
+[[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
+                                                 const Environment& environment, GlobalValues globals);
+
 /// The help of `command`, named by `path`: the program name, then the names of the commands
 /// from the root down to `command` itself, e.g. {"kiv", "live", "start"}.
 [[nodiscard]] std::string render_help(const Command& command, std::span<const std::string_view> path);

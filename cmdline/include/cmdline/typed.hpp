@@ -11,6 +11,7 @@
 #include <cmdline/typed_fill.hpp>
 #include <cmdline/typed_tree.hpp>
 
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <span>
@@ -25,36 +26,65 @@ namespace cmdline {
 /// tree of its own declarations.
 template <class Root> class Parser {
 public:
-    /// Derives the tree; its containers draw from `memory`.
+    /// Derives the tree; its containers draw from `memory`, and go back to it with the parser.
     explicit Parser(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : tree_(command_tree<Root>(memory)) {}
+        : tree_(derived_tree(memory), Release{true}) {}
+
+    /// Derives the tree in `arena`, which must outlive the parser: the tree is never taken
+    /// apart, its memory goes with the arena's. The way to build a tree for each parse at the
+    /// cost of one buffer.
+    explicit Parser(std::pmr::monotonic_buffer_resource& arena) : tree_(derived_tree(&arena), Release{false}) {}
+
+    /// A parser is its tree, where it was made.
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+    ~Parser() = default;
 
     /// The tree, for help, completion or manual pages.
-    [[nodiscard]] const Command& command() const noexcept { return tree_; }
+    [[nodiscard]] const Command& command() const noexcept { return *tree_; }
 
     /// Parses `argv` (element 0 is the program name) and fills a Root: the value, or the failure
     /// to show the user (a help or version request included). The value owns every text it holds.
     [[nodiscard]] std::variant<Root, Error> parse(std::span<const std::string_view> argv) const {
-        return filled(cmdline::parse(tree_, argv), argv);
+        return parse(argv, process_environment());
     }
 
     /// The same, with the variables of `environment` in place of the process's.
     [[nodiscard]] std::variant<Root, Error> parse(std::span<const std::string_view> argv,
                                                   const Environment& environment) const {
-        return filled(cmdline::parse(tree_, argv, environment), argv);
+        // Each field is taken from the Matches of the command that declares it: a global
+        // value need not be copied to the commands below.
+        return filled(cmdline::parse(*tree_, argv, environment, GlobalValues::WhereDeclared), argv);
     }
 
 private:
     std::variant<Root, Error> filled(std::variant<Matches, Error> parsed,
                                      std::span<const std::string_view> argv) const {
         if (auto* error = std::get_if<Error>(&parsed)) return std::move(*error);
+        return filled(std::get<Matches>(parsed), argv);
+    }
+
+    // The value is filled where the caller receives it: every path returns the one object.
+    std::variant<Root, Error> filled(Matches& matches, std::span<const std::string_view> argv) const {
         std::variant<Root, Error> out(std::in_place_index<0>);
-        if (std::optional<Error> failure = fill(std::get<Matches>(parsed), std::get<0>(out)))
-            return std::move(failure->with_root_usage(tree_, argv));
+        if (std::optional<Error> failure = fill(matches, std::get<0>(out)))
+            out.template emplace<1>(std::move(failure->with_root_usage(*tree_, argv)));
         return out;
     }
 
-    Command tree_;
+    // Gives the tree back to its memory, unless that is an arena, which releases it at once.
+    struct Release {
+        bool takes_apart;
+        void operator()(Command* tree) const noexcept {
+            if (takes_apart) std::pmr::polymorphic_allocator<>(tree->memory()).delete_object(tree);
+        }
+    };
+
+    static Command* derived_tree(std::pmr::memory_resource* memory) {
+        return std::pmr::polymorphic_allocator<>(memory).new_object<Command>(command_tree<Root>(memory));
+    }
+
+    std::unique_ptr<Command, Release> tree_;
 };
 
 }  // namespace cmdline

@@ -65,30 +65,33 @@ template <MatchValue T> bool take(Filling& filling, std::string_view id, std::ve
     return true;
 }
 
-// The enum value a name selects among a row's choices; the parse accepted only those names.
-template <class Row> plain_t<typename Row::field_type> choice_of(const Row& row, std::string_view name) {
-    const std::span<const PossibleValue> names = row.choice_names.view();
-    std::size_t i = 0;
-    while (i + 1 < names.size() && names[i].name.view() != name) ++i;
-    return row.choice_values[i];
+// The enum value that the value recorded under the row's name selects among its choices
+// (the parse accepted only those); nothing when none is recorded.
+template <class Row> std::optional<plain_t<typename Row::field_type>> take_choice(Filling& filling, const Row& row) {
+    const std::optional<std::size_t> index = filling.matches.remove_choice(row.name, row.choice_names.view());
+    if (!index) return std::nullopt;
+    return row.choice_values[*index];
 }
 
 template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, E& field) {
-    std::string name;
-    if (!take(filling, row.name, name)) return false;
-    field = choice_of(row, name);
+    const std::optional<E> value = take_choice(filling, row);
+    if (!value) return fail(filling, missing_value(row.name));
+    field = *value;
     return true;
 }
 
 template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, std::optional<E>& field) {
-    if (std::optional<std::string> name = filling.matches.remove_one<std::string>(row.name))
-        field = choice_of(row, *name);
+    field = take_choice(filling, row);
     return true;
 }
 
 template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, std::vector<E>& field) {
-    if (auto names = filling.matches.remove_many<std::string>(row.name))
-        for (const std::string& name : *names) field.push_back(choice_of(row, name));
+    if (auto names = filling.matches.remove_many<std::string>(row.name)) {
+        const std::span<const PossibleValue> choices = row.choice_names.view();
+        for (const std::string& name : *names)
+            for (std::size_t i = 0; i < choices.size(); ++i)
+                if (choices[i].name.view() == name) field.push_back(row.choice_values[i]);
+    }
     return true;
 }
 

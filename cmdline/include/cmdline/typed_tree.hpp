@@ -27,7 +27,7 @@ template <class Spec> void describe(Command& command) {
     using Table = detail::ArgumentTable<Spec>;
     constexpr const Declaration& declaration = Spec::declaration;
     if constexpr (has_fields<Spec>())
-        command.add_group(static_text(variant_name<Spec>())).args(Table::ids).multiple(true).required(false);
+        command.add_group(static_text(variant_name<Spec>())).args(static_ids(Table::ids)).multiple(true).required(false);
     command.args(static_args(Table::args)).about(declaration.about).no_long_about().hidden(declaration.hidden);
     if (!declaration.version.view().empty()) command.version(declaration.version);
     for (StaticText alias : declaration.hidden_aliases)
@@ -63,7 +63,7 @@ template <class Spec> Command& add_command(Command& parent) {
 namespace detail {
 
 template <class Set, std::size_t... I> void add_commands(Command& parent, std::index_sequence<I...>) {
-    parent.reserve(parent.args().size(), parent.subcommands().size() + sizeof...(I));
+    parent.reserve(0, parent.subcommands().size() + sizeof...(I));
     (add_command<std::variant_alternative_t<I, variant_of_t<Set>>>(parent), ...);
 }
 

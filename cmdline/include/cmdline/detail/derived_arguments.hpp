@@ -216,8 +216,8 @@ template <class Command> struct ArgumentTable {
     static constexpr std::array<DerivedTexts, count> texts = derive_texts<Command>();
     static constexpr std::array<Arg, count> args = make_arguments<Command>(texts);
     // The members of the command's group: every argument identifier, in order.
-    static constexpr std::array<StaticText, count> ids = []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<StaticText, count>{static_text(args[I].id())...};
+    static constexpr std::array<std::string_view, count> ids = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<std::string_view, count>{args[I].id()...};
     }
     (std::make_index_sequence<count>{});
 };
