@@ -14,6 +14,7 @@
 #include <stdlib.h>
 #endif
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -114,6 +115,35 @@ TEST(CmdlineActions, TheSubcommandsMatchesSeeGlobalValues) {
     EXPECT_EQ(add.remove_one<bool>("cache"), false);
     EXPECT_EQ(add.remove_one<std::string>("level"), "low");
     EXPECT_EQ(matches.remove_one<std::uint8_t>("verbose"), 2);
+}
+
+TEST(CmdlineActions, AGlobalValueFromTheEnvironmentOutlivesTheMatchesThatReadIt) {
+    const Command root = kinds_tree();
+    const std::vector<std::string_view> argv = {"app", "add", "a"};
+    std::string variable = "high";
+    const std::pair<std::string_view, std::string_view> variables[] = {{"APP_LEVEL", variable}};
+    const cmdline::VariableList environment(variables);
+    std::optional<cmdline::Matches> add;
+    {
+        auto result = cmdline::parse(root, argv, environment);
+        add = std::move(std::get<cmdline::Matches>(result).remove_subcommand().value().second);
+    }
+    variable.assign("xxxx");  // neither the variable nor the root's Matches hold the text now
+    EXPECT_EQ(add->remove_one<std::string>("level"), "high");
+}
+
+TEST(CmdlineActions, GlobalValuesKeptWhereDeclaredStayWithTheirCommand) {
+    const Command root = kinds_tree();
+    const std::vector<std::string_view> argv = {"app", "-v", "add", "a", "-v", "--level", "low"};
+    auto result = cmdline::parse(root, argv, cmdline::VariableList({}), cmdline::GlobalValues::WhereDeclared);
+    auto& matches = std::get<cmdline::Matches>(result);
+    EXPECT_EQ(matches.remove_one<std::uint8_t>("verbose"), 2);
+    EXPECT_EQ(matches.remove_one<std::string>("level"), "low");
+    EXPECT_EQ(matches.remove_one<bool>("cache"), true);
+    auto [name, add] = matches.remove_subcommand().value();
+    EXPECT_FALSE(add.contains("verbose"));
+    EXPECT_FALSE(add.contains("level"));
+    EXPECT_EQ(add.remove_many<std::string>("words"), std::vector<std::string>{"a"});
 }
 
 TEST(CmdlineActions, EnvironmentFallback) {

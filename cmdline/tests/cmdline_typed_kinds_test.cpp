@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,16 @@ struct Pick {
     static constexpr bool fields(auto&& each) {
         return table(each, flag<"left">(&Pick::left), flag<"right">(&Pick::right).conflicts_with<"left">(),
                      group<"side", "left", "right">().required());
+    }
+};
+
+// exec [-C DIR] <COMMAND>...: the program to run and its arguments, whatever they look like.
+struct Exec {
+    std::optional<std::filesystem::path> dir{};
+    std::vector<std::string> command{};
+    static constexpr cmdline::Declaration declaration{.name = "exec", .about = "Exec"};
+    static constexpr bool fields(auto&& each) {
+        return table(each, option<"dir">(&Exec::dir).short_name('C'), trailing<"command">(&Exec::command).required());
     }
 };
 
@@ -159,6 +170,35 @@ TEST(TypedKinds, ARequiredGroupNeedsExactlyOne) {
     std::variant<Pick, cmdline::Error> picked = parser.parse(one, cmdline::VariableList({}));
     ASSERT_TRUE(std::holds_alternative<Pick>(picked));
     EXPECT_TRUE(std::get<Pick>(picked).right);
+}
+
+TEST(TypedKinds, ARequiredTrailingListNeedsAWordAndTakesEveryOneAfter) {
+    const cmdline::Parser<Exec> parser;
+    struct Case {
+        std::vector<std::string_view> words;
+        std::vector<std::string> command;  // empty: the parse fails
+    };
+    const Case cases[] = {
+        {{"exec"}, {}},
+        {{"exec", "-C", "/tmp"}, {}},
+        {{"exec", "--"}, {}},
+        {{"exec", "make", "-j2", "--dir", "x"}, {"make", "-j2", "--dir", "x"}},
+        {{"exec", "-C", "/tmp", "--", "--weird", "-x"}, {"--weird", "-x"}},
+        {{"exec", "-"}, {"-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.size());
+        std::variant<Exec, cmdline::Error> parsed = parser.parse(c.words, cmdline::VariableList({}));
+        if (c.command.empty()) {
+            ASSERT_TRUE(std::holds_alternative<cmdline::Error>(parsed));
+            EXPECT_EQ(std::get<cmdline::Error>(parsed).kind(), cmdline::ErrorKind::MissingRequiredArgument);
+            EXPECT_NE(std::get<cmdline::Error>(parsed).message().find("<COMMAND>..."), std::string::npos);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<Exec>(parsed));
+            EXPECT_EQ(std::get<Exec>(parsed).command, c.command);
+        }
+    }
+    EXPECT_TRUE(parser.command().find_arg("command")->is_required());
 }
 
 }  // namespace

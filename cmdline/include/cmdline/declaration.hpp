@@ -383,8 +383,9 @@ template <FieldName Name, RowKind Kind, class Command, class T, Presence How = P
     constexpr Row<Name, Kind, Command, T, Presence::Required> required() const {
         static_assert(!is_optional_v<T>,
                       "cmdline: .required() on a std::optional field: its type says it may be absent");
-        static_assert(Kind == RowKind::Positional || Kind == RowKind::Option || Kind == RowKind::Positionals,
-                      "cmdline: only a positional or an option can be .required()");
+        static_assert(Kind == RowKind::Positional || Kind == RowKind::Option || Kind == RowKind::Positionals
+                          || Kind == RowKind::Trailing,
+                      "cmdline: only a positional, a list of them or an option can be .required()");
         static_assert(How == Presence::Unsaid, "cmdline: a field is either .required() or has a default");
         return with<Presence::Required>();
     }
@@ -517,7 +518,8 @@ constexpr Row<Name, RowKind::Flag, Command, T> flag(T Command::*member) {
     return {{member}};
 }
 
-/// Every word after the first value fills the list, whatever its form.
+/// Every word after the first value fills the list, whatever its form; `.required()` asks for
+/// one word at least.
 template <FieldName Name, class Command, class T>
 constexpr Row<Name, RowKind::Trailing, Command, T> trailing(T Command::*member) {
     static_assert(std::same_as<T, std::vector<std::string>>,
