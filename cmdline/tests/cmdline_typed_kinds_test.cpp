@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -173,7 +176,11 @@ TEST(TypedKinds, ARequiredGroupNeedsExactlyOne) {
 }
 
 TEST(TypedKinds, ARequiredTrailingListNeedsAWordAndTakesEveryOneAfter) {
-    const cmdline::Parser<Exec> parser;
+    // A tree derived in an arena is left to it: a buffer too small for it makes the arena draw
+    // on the heap too, which it gives back when it goes (the leak checker sees to that).
+    std::array<std::byte, 256> buffer;
+    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+    const cmdline::Parser<Exec> parser(arena);
     struct Case {
         std::vector<std::string_view> words;
         std::vector<std::string> command;  // empty: the parse fails
