@@ -77,31 +77,8 @@ std::optional<std::int64_t> parse_signed(std::string_view word, std::int64_t min
     return magnitude == 0 ? 0 : -static_cast<std::int64_t>(magnitude - 1) - 1;
 }
 
-// An optional sign, digits with an optional fraction ("5", "5.", ".5"), an optional exponent.
-bool is_decimal_number(std::string_view word) noexcept {
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
-        return i - start;
-    };
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-    std::size_t mantissa = digits();
-    if (i < word.size() && word[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0) return false;
-    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
-        ++i;
-        if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-        if (digits() == 0) return false;
-    }
-    return i == word.size();
-}
-
 std::optional<double> parse_double(std::string_view word, ValueProblem& problem) {
-    if (!is_decimal_number(word)) {
+    if (!detail::is_decimal_text(word)) {
         problem.reason =
             "expected a decimal number: an optional sign, digits with an optional fraction, "
             "an optional exponent";
@@ -277,7 +254,7 @@ std::string describe_range(const ValueRange& range) {
 }
 
 bool is_negative_number(std::string_view word) noexcept {
-    return word.size() > 1 && word.front() == '-' && is_decimal_number(word);
+    return word.size() > 1 && word.front() == '-' && detail::is_decimal_text(word);
 }
 
 }  // namespace cmdline

@@ -80,6 +80,15 @@ struct Exec {
     }
 };
 
+// dose [--amount <AMOUNT>]: a double whose default is written as a decimal text.
+struct Dose {
+    double amount = 0;
+    static constexpr cmdline::Declaration declaration{.name = "dose", .about = "Dose"};
+    static constexpr bool fields(auto&& each) {
+        return table(each, option<"amount">(&Dose::amount).default_value("2.5").range(0.0, 10.0).help("How much"));
+    }
+};
+
 std::variant<Knobs, cmdline::Error> parse_knobs(
     std::vector<std::string_view> words, std::vector<std::pair<std::string_view, std::string_view>> env = {}) {
     static const cmdline::Parser<Knobs> parser;
@@ -173,6 +182,23 @@ TEST(TypedKinds, ARequiredGroupNeedsExactlyOne) {
     std::variant<Pick, cmdline::Error> picked = parser.parse(one, cmdline::VariableList({}));
     ASSERT_TRUE(std::holds_alternative<Pick>(picked));
     EXPECT_TRUE(std::get<Pick>(picked).right);
+}
+
+TEST(TypedKinds, ADoubleDefaultIsItsDecimalText) {
+    const cmdline::Parser<Dose> parser;
+    EXPECT_EQ(parser.command().find_arg("amount")->default_value(), "2.5");
+    EXPECT_NE(cmdline::render_help(parser.command(), std::vector<std::string_view>{"dose"}).find("[default: 2.5]"),
+              std::string::npos);
+    const std::string_view absent[] = {"dose"};
+    const std::string_view given[] = {"dose", "--amount", "1e-1"};
+    const std::string_view outside[] = {"dose", "--amount", "12.5"};
+    std::variant<Dose, cmdline::Error> from_default = parser.parse(absent, cmdline::VariableList({}));
+    ASSERT_TRUE(std::holds_alternative<Dose>(from_default));
+    EXPECT_EQ(std::get<Dose>(from_default).amount, 2.5);
+    std::variant<Dose, cmdline::Error> from_word = parser.parse(given, cmdline::VariableList({}));
+    ASSERT_TRUE(std::holds_alternative<Dose>(from_word));
+    EXPECT_EQ(std::get<Dose>(from_word).amount, 0.1);
+    EXPECT_TRUE(std::holds_alternative<cmdline::Error>(parser.parse(outside, cmdline::VariableList({}))));
 }
 
 TEST(TypedKinds, ARequiredTrailingListNeedsAWordAndTakesEveryOneAfter) {

@@ -80,6 +80,30 @@ namespace detail {
 // Not constexpr: a constant Arg whose default does not convert to its value type stops the
 // compilation at this call, which names the fault.
 inline void default_value_does_not_convert_to_the_value_type() noexcept {}
+
+// The form of a decimal number: an optional sign, digits with an optional fraction ("5", "5.",
+// ".5"), an optional exponent. Whether it fits a double is for the conversion to say.
+constexpr bool is_decimal_text(std::string_view text) noexcept {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
 }  // namespace detail
 
 /// One argument of a command, configured by chained setters. An argument with a long or a
@@ -377,28 +401,6 @@ private:
             default: return std::numeric_limits<std::uint64_t>::max();
         }
     }
-    // An optional sign, digits with an optional fraction, an optional exponent.
-    static constexpr bool is_decimal(std::string_view text) noexcept {
-        std::size_t i = 0;
-        const auto digits = [&] {
-            const std::size_t start = i;
-            while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-            return i - start;
-        };
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        std::size_t mantissa = digits();
-        if (i < text.size() && text[i] == '.') {
-            ++i;
-            mantissa += digits();
-        }
-        if (mantissa == 0) return false;
-        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-            ++i;
-            if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-            if (digits() == 0) return false;
-        }
-        return i == text.size();
-    }
     // The rules of the value types that compile-time checking can afford: all but valid UTF-8
     // and the range of a double.
     static constexpr bool may_convert(ValueType type, std::string_view text) noexcept {
@@ -406,7 +408,7 @@ private:
             case ValueType::Text: return true;
             case ValueType::Bool: return text == "true" || text == "false";
             case ValueType::Path: return !text.empty();
-            case ValueType::F64: return is_decimal(text);
+            case ValueType::F64: return detail::is_decimal_text(text);
             default: break;
         }
         const bool negative = text.starts_with('-');

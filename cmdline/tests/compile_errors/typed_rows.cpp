@@ -34,6 +34,7 @@ struct Probe {
     std::vector<std::int32_t> deltas;
     Level level = Level::Low;
     std::optional<double> ratio;
+    double scale = 0.5;
     std::int16_t offset = 0;
     std::optional<std::string> paired;
     std::variant<Leaf> command;
@@ -47,7 +48,7 @@ struct Probe {
             negatable<"cache">(&Probe::cache).default_value(true),
             append<"deltas">(&Probe::deltas).delimiter_char(','),
             option<"level">(&Probe::level).possible_values<levels>().default_value(Level::High).env("PROBE_LEVEL"),
-            option<"ratio">(&Probe::ratio).range(0.0, 1.5),
+            option<"ratio">(&Probe::ratio).range(0.0, 1.5), option<"scale">(&Probe::scale).default_value("0.5"),
             option<"offset">(&Probe::offset).range(-10, 10).default_value(-3),
             group<"either", "ratio", "offset">(),
             option<"paired">(&Probe::paired).value_parser(&even).conflicts_with<"ratio">().requires_row<"level">(),
@@ -64,6 +65,9 @@ struct Probe {
 #elif defined(MISFIT_text_default_on_number)
                 ,
             option<"wrong">(&Probe::small).default_value("abc")
+#elif defined(MISFIT_text_default_on_double_not_decimal)
+                ,
+            option<"wrong">(&Probe::scale).default_value("0.5x")
 #elif defined(MISFIT_number_default_on_text)
                 ,
             option<"wrong">(&Probe::text).default_value(5)

@@ -126,7 +126,7 @@ template <class Command> constexpr auto derive_texts() {
             derived.value_name = upper_case(R::name);
             if (R::is_option) derived.long_name = hyphenated(R::name);
             if constexpr (NumberValue<typename R::field_type>) {
-                if (R::presence == Presence::Defaulted) {
+                if (R::presence == Presence::Defaulted && row.default_text.view().empty()) {
                     if (row.default_negative) derived.default_text.append('-');
                     const DerivedText digits = decimal(row.default_number);
                     for (char c : digits.view()) derived.default_text.append(c);
@@ -196,7 +196,8 @@ constexpr std::array<Arg, Count> make_arguments(const std::array<DerivedTexts, C
             if (R::presence == Presence::Required) arg.required(true);
             if (R::presence == Presence::Defaulted) {
                 if constexpr (NumberValue<typename R::field_type>)
-                    arg.default_value(static_text(derived.default_text.view()));
+                    arg.default_value(row.default_text.view().empty() ? static_text(derived.default_text.view())
+                                                                      : row.default_text);
                 else if constexpr (EnumValue<typename R::field_type>)
                     arg.default_value(enum_default(row));
                 else if constexpr (std::same_as<typename R::field_type, bool>)
