@@ -123,7 +123,8 @@ namespace {
 // in the tree's declarations).
 bool held_by(const std::forward_list<std::string>& owned, std::string_view text) noexcept {
     for (const std::string& held : owned)
-        if (std::less_equal<>{}(held.data(), text.data()) && std::less_equal<>{}(text.data(), held.data() + held.size()))
+        if (std::less_equal<>{}(held.data(), text.data())
+            && std::less_equal<>{}(text.data(), held.data() + held.size()))
             return true;
     return false;
 }

@@ -76,7 +76,8 @@ struct Exec {
     std::vector<std::string> command{};
     static constexpr cmdline::Declaration declaration{.name = "exec", .about = "Exec"};
     static constexpr bool fields(auto&& each) {
-        return table(each, option<"dir">(&Exec::dir).short_name('C'), trailing<"command">(&Exec::command).required());
+        return table(each, option<"dir">(&Exec::dir).short_name('C'),
+                     trailing<"command">(&Exec::command).required());
     }
 };
 

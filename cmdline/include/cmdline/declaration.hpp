@@ -234,7 +234,7 @@ template <class Command, class T> struct RowData {
     StaticText help_text{};                           ///< the help line
     StaticText long_name_text{};                      ///< overrides the derived long name when not empty
     StaticText value_name_text{};                     ///< overrides the derived value name when not empty
-    StaticText default_text{};                        ///< the default of a text or path field, or of a double as written
+    StaticText default_text{};                        ///< a text, path or double default, as written
     std::uint64_t default_number = 0;                 ///< the magnitude of a numeric, enum or bool default
     StaticText env_name{};                            ///< the environment variable it falls back on
     StaticText conflicts_text{};                      ///< the name of the row it conflicts with
@@ -393,11 +393,13 @@ template <FieldName Name, RowKind Kind, class Command, class T, Presence How = P
     /// (`.default_value("0.5")`): a decimal number, shown in help as written.
     constexpr Row<Name, Kind, Command, T, Presence::Defaulted> default_value(StaticText text) const {
         check_default();
-        static_assert(std::same_as<T, std::string> || std::same_as<T, std::filesystem::path> || std::same_as<T, double>,
-                      "cmdline: a default of the wrong type: a text default for a field that is no text, path or "
-                      "double");
+        static_assert(
+            std::same_as<T, std::string> || std::same_as<T, std::filesystem::path> || std::same_as<T, double>,
+            "cmdline: a default of the wrong type: a text default for a field that is no text, path or "
+            "double");
         if constexpr (std::same_as<T, double>)
-            if (!detail::is_decimal_text(text.view())) throw "cmdline: a default of a double field that is no decimal number";
+            if (!detail::is_decimal_text(text.view()))
+                throw "cmdline: a default of a double field that is no decimal number";
         auto row = with<Presence::Defaulted>();
         row.default_text = text;
         return row;

@@ -109,7 +109,8 @@ public:
     /// argument's possible values), so that a program maps it to its own value without
     /// copying the text. Nothing when no value is recorded, or when it is none of the names.
     /// @throws TypeMismatch when the value was recorded as another type than text.
-    [[nodiscard]] std::optional<std::size_t> remove_choice(std::string_view id, std::span<const PossibleValue> names);
+    [[nodiscard]] std::optional<std::size_t> remove_choice(std::string_view id,
+                                                           std::span<const PossibleValue> names);
 
     /// Takes out the chosen subcommand: its command name (never an alias) and its Matches.
     [[nodiscard]] std::optional<std::pair<std::string_view, Matches>> remove_subcommand();

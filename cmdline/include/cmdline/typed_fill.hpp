@@ -67,7 +67,8 @@ template <MatchValue T> bool take(Filling& filling, std::string_view id, std::ve
 
 // The enum value that the value recorded under the row's name selects among its choices
 // (the parse accepted only those); nothing when none is recorded.
-template <class Row> std::optional<plain_t<typename Row::field_type>> take_choice(Filling& filling, const Row& row) {
+template <class Row>
+std::optional<plain_t<typename Row::field_type>> take_choice(Filling& filling, const Row& row) {
     const std::optional<std::size_t> index = filling.matches.remove_choice(row.name, row.choice_names.view());
     if (!index) return std::nullopt;
     return row.choice_values[*index];

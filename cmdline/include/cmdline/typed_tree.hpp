@@ -27,7 +27,10 @@ template <class Spec> void describe(Command& command) {
     using Table = detail::ArgumentTable<Spec>;
     constexpr const Declaration& declaration = Spec::declaration;
     if constexpr (has_fields<Spec>())
-        command.add_group(static_text(variant_name<Spec>())).args(static_ids(Table::ids)).multiple(true).required(false);
+        command.add_group(static_text(variant_name<Spec>()))
+            .args(static_ids(Table::ids))
+            .multiple(true)
+            .required(false);
     command.args(static_args(Table::args)).about(declaration.about).no_long_about().hidden(declaration.hidden);
     if (!declaration.version.view().empty()) command.version(declaration.version);
     for (StaticText alias : declaration.hidden_aliases)
