@@ -56,9 +56,10 @@ std::string joined(std::span<const std::string_view> path, char separator) {
     return out;
 }
 
-// "kiv live start [OPTIONS] <ID>": the command path in bold, the rest as usage writes it.
-std::string synopsis(const Command& command, std::span<const std::string_view> path) {
-    std::string usage = render_usage(command, path);
+// "kiv live start [OPTIONS] <ID>": the command path in bold, the rest as usage writes it
+// ("[OPTIONS]" also for a command that only inherits global options, as its help has it).
+std::string synopsis(const Command& command, std::span<const std::string_view> path, bool inherited_options) {
+    std::string usage = render_usage(command, path, inherited_options);
     std::string_view rest = usage;
     rest.remove_prefix(std::string_view("Usage: ").size() + joined(path, ' ').size());
     return "\\fB" + roff(joined(path, ' '), true) + "\\fR" + roff(rest, true);
@@ -98,12 +99,14 @@ std::string with_default(const Arg& arg) {
     return text;
 }
 
-// The arguments and options of `command`, as .TP items.
-void arguments(std::string& out, const Command& command, bool builtins) {
+// The arguments and options of `command`, then the global options it inherits, as .TP items.
+void arguments(std::string& out, const Command& command, bool builtins,
+               std::span<const Arg* const> inherited = {}) {
     for (const Arg& arg : command.args())
         if (arg.is_positional()) item(out, positional_term(arg), with_default(arg));
     for (const Arg& arg : command.args())
         if (!arg.is_positional()) item(out, option_term(arg), with_default(arg));
+    for (const Arg* arg : inherited) item(out, option_term(*arg), with_default(*arg));
     if (!builtins) return;
     item(out, "\\fB\\-h\\fR, \\fB\\-\\-help\\fR", "Print help");
     if (!command.version().empty()) item(out, "\\fB\\-V\\fR, \\fB\\-\\-version\\fR", "Print version");
@@ -111,8 +114,15 @@ void arguments(std::string& out, const Command& command, bool builtins) {
 
 std::string page_name(std::span<const std::string_view> path) { return joined(path, '-'); }
 
-std::string page(const Command& command, std::span<const std::string_view> path, std::string_view version,
-                 std::vector<std::string>& see_also) {
+bool has_global(const Command& command) {
+    for (const Arg& arg : command.args())
+        if (arg.is_global()) return true;
+    return false;
+}
+
+std::string page(const Command& root, const Command& command, std::span<const std::string_view> path,
+                 std::string_view version, std::vector<std::string>& see_also) {
+    const std::vector<const Arg*> inherited = inherited_globals(root, path);
     const std::string name = page_name(path);
     std::string upper;
     for (const char c : name) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -121,10 +131,10 @@ std::string page(const Command& command, std::span<const std::string_view> path,
     std::string out = ".TH " + roff(upper, true) + " 1 \"\" \"" + roff(program_version) + "\" \"User Commands\"\n";
     out += ".SH NAME\n" + roff(name, true);
     if (!command.about().empty()) out += " \\- " + roff(command.about());
-    out += "\n.SH SYNOPSIS\n" + synopsis(command, path) + "\n";
+    out += "\n.SH SYNOPSIS\n" + synopsis(command, path, !inherited.empty()) + "\n";
     if (!command.long_about().empty()) out += ".SH DESCRIPTION\n" + roff(command.long_about()) + "\n";
     out += ".SH OPTIONS\n";
-    arguments(out, command, true);
+    arguments(out, command, true, inherited);
 
     if (command.has_subcommands()) {
         out += ".SH COMMANDS\n";
@@ -133,7 +143,7 @@ std::string page(const Command& command, std::span<const std::string_view> path,
         for (const Command& child : command.subcommands()) {
             if (child.is_hidden()) continue;
             child_path.back() = child.name();
-            item(out, synopsis(child, child_path), child.about());
+            item(out, synopsis(child, child_path, !inherited.empty() || has_global(command)), child.about());
             if (child.has_subcommands()) {
                 const std::string other = page_name(child_path);
                 out += "See \\fB" + roff(other, true) + "\\fR(1).\n";
@@ -152,11 +162,11 @@ std::string page(const Command& command, std::span<const std::string_view> path,
     return out;
 }
 
-void pages_of(const Command& command, std::vector<std::string_view>& path, std::string_view version,
-              std::vector<ManPage>& pages) {
+void pages_of(const Command& root, const Command& command, std::vector<std::string_view>& path,
+              std::string_view version, std::vector<ManPage>& pages) {
     std::vector<std::string> see_also;
     const std::size_t at = pages.size();
-    pages.push_back({page_name(path) + ".1", page(command, path, version, see_also)});
+    pages.push_back({page_name(path) + ".1", page(root, command, path, version, see_also)});
     if (path.size() > 1) see_also.insert(see_also.begin(), page_name(std::span(path).first(path.size() - 1)));
     if (!see_also.empty()) {
         std::string& text = pages[at].text;
@@ -168,7 +178,7 @@ void pages_of(const Command& command, std::vector<std::string_view>& path, std::
     for (const Command& child : command.subcommands()) {
         if (child.is_hidden() || !child.has_subcommands()) continue;
         path.push_back(child.name());
-        pages_of(child, path, version, pages);
+        pages_of(root, child, path, version, pages);
         path.pop_back();
     }
 }
@@ -178,7 +188,7 @@ void pages_of(const Command& command, std::vector<std::string_view>& path, std::
 std::vector<ManPage> render_manpages(const Command& root) {
     std::vector<ManPage> pages;
     std::vector<std::string_view> path{root.name()};
-    pages_of(root, path, root.version(), pages);
+    pages_of(root, root, path, root.version(), pages);
     return pages;
 }
 

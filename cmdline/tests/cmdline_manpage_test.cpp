@@ -51,6 +51,24 @@ TEST(CmdlineManpage, PagesAndSections) {
         << pages[1].text;
 }
 
+// A command's page lists the global options it accepts from the commands above it, and its
+// synopsis and its children's say [OPTIONS] for them, as their help does.
+TEST(CmdlineManpage, PagesListTheGlobalOptionsACommandInherits) {
+    Command root("app");
+    root.version("1").arg(Arg("verbose").short_name('v').long_name("verbose").count().global().help("Say more"));
+    Command& remote = root.add_subcommand("remote").about("Remotes");
+    remote.add_subcommand("add").about("Adds one").arg(Arg("name").required());
+    remote.add_subcommand("prune").about("Prunes");
+    const std::vector<cmdline::ManPage> pages = cmdline::render_manpages(root);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string& nested = pages[1].text;
+    EXPECT_TRUE(has_line(nested, ".SH SYNOPSIS\n\\fBapp remote\\fR [OPTIONS] [COMMAND]")) << nested;
+    EXPECT_TRUE(has_line(nested, ".TP\n\\fB\\-v\\fR, \\fB\\-\\-verbose\\fR...\nSay more")) << nested;
+    EXPECT_TRUE(has_line(nested, ".TP\n\\fBapp remote prune\\fR [OPTIONS]\nPrunes")) << nested;
+    EXPECT_TRUE(has_line(nested, ".TP\n\\fBapp remote add\\fR [OPTIONS] <name>\nAdds one")) << nested;
+    EXPECT_TRUE(has_line(pages[0].text, ".TP\n\\fBapp remote\\fR [OPTIONS] [COMMAND]\nRemotes")) << pages[0].text;
+}
+
 TEST(CmdlineManpage, TextsCannotBecomeRoff) {
     Command root("t");
     root.about(".so /etc/passwd \\fBbold\\fR naïve\tend").version("1");

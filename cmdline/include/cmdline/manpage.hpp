@@ -15,8 +15,9 @@ struct ManPage {
 };
 
 /// A page for the root and one for each visible command that has subcommands, each with the
-/// sections NAME, SYNOPSIS, DESCRIPTION, OPTIONS, COMMANDS (where there are any) and VERSION.
-/// Hidden commands and aliases are left out.
+/// sections NAME, SYNOPSIS, DESCRIPTION, OPTIONS (the command's own, then the global options
+/// of the commands above it), COMMANDS (where there are any) and VERSION. Hidden commands and
+/// aliases are left out.
 std::vector<ManPage> render_manpages(const Command& root);
 
 }  // namespace cmdline
