@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -141,6 +142,19 @@ TEST(CmdlineValues, PossibleValues) {
     const std::string_view path[] = {"app"};
     EXPECT_NE(cmdline::render_help(root, path).find("--level <level>  [possible values: low, normal, high]\n"),
               std::string::npos);
+}
+
+TEST(CmdlineValues, APossibleValueIsTakenOutByItsPlace) {
+    const Command root = Command("app")
+                             .arg(Arg("level").long_name("level").possible_values(levels))
+                             .arg(Arg("n").long_name("n").value_type(ValueType::U32));
+    const std::vector<std::string_view> argv = {"app", "--level", "high", "--n", "3"};
+    auto parsed = cmdline::parse(root, argv);
+    auto& matches = std::get<cmdline::Matches>(parsed);
+    EXPECT_THROW(static_cast<void>(matches.remove_choice("n", levels)), cmdline::TypeMismatch);
+    EXPECT_EQ(matches.remove_choice("level", levels), 2u);
+    EXPECT_EQ(matches.remove_choice("level", levels), std::nullopt);  // taken out once
+    EXPECT_EQ(matches.remove_choice("absent", levels), std::nullopt);
 }
 
 TEST(CmdlineValues, RangesIncludeTheirBoundsAndShowAsDeclared) {

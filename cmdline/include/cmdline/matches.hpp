@@ -107,7 +107,8 @@ public:
 
     /// Takes out the single text recorded under `id` and gives its place among `names` (an
     /// argument's possible values), so that a program maps it to its own value without
-    /// copying the text. Nothing when no value is recorded, or when it is none of the names.
+    /// copying the text. Nothing when no value is recorded, or when it is none of the names (it
+    /// is taken out all the same).
     /// @throws TypeMismatch when the value was recorded as another type than text.
     [[nodiscard]] std::optional<std::size_t> remove_choice(std::string_view id,
                                                            std::span<const PossibleValue> names);
