@@ -90,6 +90,33 @@ struct Dose {
     }
 };
 
+// vcs [-v]... remote [--origin <ORIGIN>] prune [--dry]: global options at two levels, given
+// anywhere below the command that declares them.
+struct Prune {
+    bool dry = false;
+    static constexpr cmdline::Declaration declaration{.name = "prune", .about = "Prune"};
+    static constexpr bool fields(auto&& each) { return table(each, flag<"dry">(&Prune::dry)); }
+};
+
+struct Remote {
+    std::optional<std::string> origin{};
+    std::variant<Prune> command{};
+    static constexpr cmdline::Declaration declaration{.name = "remote", .about = "Remote"};
+    static constexpr bool fields(auto&& each) {
+        return table(each, option<"origin">(&Remote::origin).global(), subcommands<"command">(&Remote::command));
+    }
+};
+
+struct Vcs {
+    std::uint8_t verbose = 0;
+    std::variant<Remote> command{};
+    static constexpr cmdline::Declaration declaration{.name = "vcs", .about = "Vcs"};
+    static constexpr bool fields(auto&& each) {
+        return table(each, count<"verbose">(&Vcs::verbose).short_name('v').global(),
+                     subcommands<"command">(&Vcs::command));
+    }
+};
+
 std::variant<Knobs, cmdline::Error> parse_knobs(
     std::vector<std::string_view> words, std::vector<std::pair<std::string_view, std::string_view>> env = {}) {
     static const cmdline::Parser<Knobs> parser;
@@ -183,6 +210,31 @@ TEST(TypedKinds, ARequiredGroupNeedsExactlyOne) {
     std::variant<Pick, cmdline::Error> picked = parser.parse(one, cmdline::VariableList({}));
     ASSERT_TRUE(std::holds_alternative<Pick>(picked));
     EXPECT_TRUE(std::get<Pick>(picked).right);
+}
+
+TEST(TypedKinds, AGlobalFieldIsFilledWhereverItsOptionIsGiven) {
+    const cmdline::Parser<Vcs> parser;
+    struct Case {
+        std::vector<std::string_view> words;
+        std::uint8_t verbose;
+        std::optional<std::string> origin;
+        bool dry;
+    };
+    const Case cases[] = {
+        {{"vcs", "remote", "prune"}, 0, std::nullopt, false},
+        {{"vcs", "remote", "prune", "--origin", "x", "-v", "--dry"}, 1, "x", true},
+        {{"vcs", "-v", "remote", "--origin", "y", "-v", "prune", "-v"}, 3, "y", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.size());
+        std::variant<Vcs, cmdline::Error> parsed = parser.parse(c.words, cmdline::VariableList({}));
+        ASSERT_TRUE(std::holds_alternative<Vcs>(parsed)) << std::get<cmdline::Error>(parsed).message();
+        const Vcs& vcs = std::get<Vcs>(parsed);
+        const Remote& remote = std::get<Remote>(vcs.command);
+        EXPECT_EQ(vcs.verbose, c.verbose);
+        EXPECT_EQ(remote.origin, c.origin);
+        EXPECT_EQ(std::get<Prune>(remote.command).dry, c.dry);
+    }
 }
 
 TEST(TypedKinds, ADoubleDefaultIsItsDecimalText) {
