@@ -235,9 +235,7 @@ std::optional<std::size_t> Matches::remove_choice(std::string_view id, std::span
     bool type_matches = true;
     const MatchValueRecord* value = take_single(find_in(entries_, id), id, ValueType::Text, nullptr, type_matches);
     if (value == nullptr) return std::nullopt;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i].name.view() == value->text) return i;
-    return std::nullopt;
+    return index_of(names, value->text);
 }
 
 std::optional<std::pair<std::string_view, Matches>> Matches::remove_subcommand() {

@@ -216,15 +216,10 @@ std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view w
 
 std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word, Matches& matches,
                                            ValueProblem& problem) {
-    const auto possible = arg.possible_values();
-    if (!possible.empty()) {
-        bool found = false;
-        for (const PossibleValue& value : possible) found = found || value.name.view() == word;
-        if (!found) {
-            problem.not_possible = true;
-            problem.reason = "not a possible value";
-            return std::nullopt;
-        }
+    if (const auto possible = arg.possible_values(); !possible.empty() && !index_of(possible, word)) {
+        problem.not_possible = true;
+        problem.reason = "not a possible value";
+        return std::nullopt;
     }
     std::optional<MatchValueRecord> value;
     if (const ValueParser parser = arg.value_parser()) {

@@ -5,6 +5,7 @@
 #include <cmdline/static_text.hpp>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,14 @@ struct PossibleValue {
     StaticText name;  ///< the word as given on the command line
     StaticText help;  ///< what it means; may be empty
 };
+
+/// The place of the value named `word` among `values`; nothing when none has that name.
+[[nodiscard]] constexpr std::optional<std::size_t> index_of(std::span<const PossibleValue> values,
+                                                            std::string_view word) noexcept {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i].name.view() == word) return i;
+    return std::nullopt;
+}
 
 /// A table of possible values in storage that lasts as long as the program. A `static`
 /// array converts to it; a temporary list does not compile, so no argument can hold a view

@@ -87,12 +87,10 @@ template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row
 }
 
 template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, std::vector<E>& field) {
-    if (auto names = filling.matches.remove_many<std::string>(row.name)) {
-        const std::span<const PossibleValue> choices = row.choice_names.view();
+    if (auto names = filling.matches.remove_many<std::string>(row.name))
         for (const std::string& name : *names)
-            for (std::size_t i = 0; i < choices.size(); ++i)
-                if (choices[i].name.view() == name) field.push_back(row.choice_values[i]);
-    }
+            if (const std::optional<std::size_t> index = index_of(row.choice_names.view(), name))
+                field.push_back(row.choice_values[*index]);
     return true;
 }
 
