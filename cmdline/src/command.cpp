@@ -15,7 +15,6 @@ Command::Command(const Command& other, const allocator_type& memory)
       version_(other.version_),
       aliases_(other.aliases_, memory),
       args_(other.args_, memory),
-      borrowed_args_(other.borrowed_args_),
       groups_(other.groups_, memory),
       subcommands_(other.subcommands_, memory),
       hidden_(other.hidden_),
@@ -30,7 +29,6 @@ Command::Command(Command&& other, const allocator_type& memory)
       version_(other.version_),
       aliases_(std::move(other.aliases_), memory),
       args_(std::move(other.args_), memory),
-      borrowed_args_(other.borrowed_args_),
       groups_(std::move(other.groups_), memory),
       subcommands_(std::move(other.subcommands_), memory),
       hidden_(other.hidden_),
@@ -43,35 +41,23 @@ Command& Command::hidden_alias(StaticText alias) & {
 }
 
 Command& Command::arg(const Arg& arg) & {
-    hold_args();
     args_.push_back(arg);
     return *this;
 }
 
 Command& Command::args(std::initializer_list<Arg> declared) & {
-    hold_args();
-    args_.insert(args_.end(), declared);
+    args_.append(std::span<const Arg>(declared.begin(), declared.size()));
     return *this;
 }
 
 Command& Command::args(std::span<const Arg> declared) & {
-    hold_args();
-    args_.insert(args_.end(), declared.begin(), declared.end());
+    args_.append(declared);
     return *this;
 }
 
 Command& Command::args(StaticArgs table) & {
-    if (args_.empty() && borrowed_args_.empty()) {
-        borrowed_args_ = table.view();
-        return *this;
-    }
-    return args(table.view());
-}
-
-void Command::hold_args() {
-    if (borrowed_args_.empty()) return;
-    args_.assign(borrowed_args_.begin(), borrowed_args_.end());
-    borrowed_args_ = {};
+    args_.refer_to(table.view());
+    return *this;
 }
 
 ArgGroup& Command::add_group(StaticText id) & { return groups_.emplace_back(id); }

@@ -2,6 +2,7 @@
 /// @file
 /// A named set of argument identifiers, stored as declared.
 
+#include <cmdline/detail/borrowed_or_held.hpp>
 #include <cmdline/static_text.hpp>
 
 #include <initializer_list>
@@ -9,7 +10,6 @@
 #include <span>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace cmdline {
 
@@ -51,14 +51,12 @@ public:
     ArgGroup(const ArgGroup& other, const allocator_type& memory)
         : id_(other.id_),
           members_(other.members_, memory),
-          borrowed_(other.borrowed_),
           multiple_(other.multiple_),
           required_(other.required_) {}
     /// `other`, moved into `memory` (its members are copied when `memory` is other memory).
     ArgGroup(ArgGroup&& other, const allocator_type& memory)
         : id_(other.id_),
           members_(std::move(other.members_), memory),
-          borrowed_(other.borrowed_),
           multiple_(other.multiple_),
           required_(other.required_) {}
     /// A copy whose members are kept in the default memory resource.
@@ -79,25 +77,18 @@ public:
     }
     /// @copydoc args(std::initializer_list<StaticText>)
     ArgGroup& args(std::span<const StaticText> ids) {
-        hold_members();
-        members_.reserve(members_.size() + ids.size());
+        members_.reserve(members_.view().size() + ids.size());
         for (StaticText member : ids) members_.push_back(member);
         return *this;
     }
     /// Adds the members of a static table: a group that has none yet refers to the table,
     /// copying nothing; otherwise (or once another member follows) they are copied.
     ArgGroup& args(StaticIds table) {
-        if (members_.empty() && borrowed_.empty()) {
-            borrowed_ = table.view();
-            return *this;
-        }
-        hold_members();
-        members_.insert(members_.end(), table.view().begin(), table.view().end());
+        members_.refer_to(table.view());
         return *this;
     }
     /// Adds the argument with this identifier.
     ArgGroup& arg(StaticText member) {
-        hold_members();
         members_.push_back(member);
         return *this;
     }
@@ -115,9 +106,7 @@ public:
     /// The group's name.
     [[nodiscard]] std::string_view id() const noexcept { return id_; }
     /// The identifiers of its members, in declaration order.
-    [[nodiscard]] std::span<const std::string_view> members() const noexcept {
-        return borrowed_.empty() ? std::span<const std::string_view>(members_) : borrowed_;
-    }
+    [[nodiscard]] std::span<const std::string_view> members() const noexcept { return members_.view(); }
     /// See multiple().
     [[nodiscard]] bool is_multiple() const noexcept { return multiple_; }
     /// See required().
@@ -125,19 +114,9 @@ public:
 
 private:
     std::string_view id_;
-    // The members are either held here or, declared by a static table and not added to since,
-    // only referred to: at most one of the two is not empty.
-    std::pmr::vector<std::string_view> members_;
-    std::span<const std::string_view> borrowed_;
+    detail::BorrowedOrHeld<std::string_view> members_;
     bool multiple_ = false;
     bool required_ = false;
-
-    // Turns referred-to members into held ones, before any is added.
-    void hold_members() {
-        if (borrowed_.empty()) return;
-        members_.assign(borrowed_.begin(), borrowed_.end());
-        borrowed_ = {};
-    }
 };
 
 }  // namespace cmdline

@@ -4,6 +4,7 @@
 
 #include <cmdline/arg.hpp>
 #include <cmdline/arg_group.hpp>
+#include <cmdline/detail/borrowed_or_held.hpp>
 #include <cmdline/node_list.hpp>
 #include <cmdline/static_text.hpp>
 
@@ -192,9 +193,7 @@ public:
     /// Its hidden aliases, in declaration order.
     [[nodiscard]] std::span<const std::string_view> aliases() const noexcept { return aliases_; }
     /// Its arguments, in declaration order.
-    [[nodiscard]] std::span<const Arg> args() const noexcept {
-        return borrowed_args_.empty() ? std::span<const Arg>(args_) : borrowed_args_;
-    }
+    [[nodiscard]] std::span<const Arg> args() const noexcept { return args_.view(); }
     /// Its argument groups, in declaration order.
     [[nodiscard]] NodeView<ArgGroup> groups() const noexcept { return groups_.view(); }
     /// Its subcommands, in declaration order.
@@ -224,10 +223,7 @@ private:
     std::string_view long_about_;
     std::string_view version_;
     std::pmr::vector<std::string_view> aliases_;
-    // The arguments are either held here or, declared by a static table and not added to
-    // since, only referred to: at most one of the two is not empty.
-    std::pmr::vector<Arg> args_;
-    std::span<const Arg> borrowed_args_;
+    detail::BorrowedOrHeld<Arg> args_;
     // Each group and each subcommand in a place of its own, so that the references
     // add_group and add_subcommand return outlive later additions.
     detail::NodeList<ArgGroup> groups_;
@@ -235,9 +231,6 @@ private:
     bool hidden_ = false;
     bool arg_required_else_help_ = false;
     bool subcommand_required_ = false;
-
-    // Turns referred-to arguments into held ones, before any is added.
-    void hold_args();
 };
 
 }  // namespace cmdline
