@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replacements for the global allocation functions: malloc-backed, like the library's own,
 // plus one increment of a per-thread count. A thread_local plain counter keeps the cost to
 // a single add, so that counting does not distort the timings it runs beside.

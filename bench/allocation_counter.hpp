@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Heap allocations made by the calling thread. allocation_counter.cpp replaces the global
 // allocation functions of the benchmark executable so that every operator new (of any form)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The argument vectors the benchmarks parse: the cli_parse suite's own (from its case list,
 // in name order) and the shared failing lines.

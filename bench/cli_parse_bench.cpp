@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cli_parse_bench: what a parse costs, in time and in heap allocations.
 //
 //   BM_TryParseArgsAll            Cli::try_parse_args over the 43 suite vectors, one call per

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian packages, made by CPack from the install components (cpack --preset package, or
 # scripts/package.sh, which also installs and tries them):
 #   kiv             the program, its manual pages and its bash, zsh and fish completion

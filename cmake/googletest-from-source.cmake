@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest built from its sources, for a target that has no GoogleTest installed: the
 # Windows cross build. Debian's googletest package installs the sources in
 # /usr/src/googletest; nothing is downloaded. Gives the targets that find_package(GTest)

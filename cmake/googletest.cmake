@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for every test of the repository, the engine's and kiv's. A cross build finds no
 # GoogleTest for its target: the windows preset builds one from the sources of Debian's
 # googletest package instead.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation of kiv: the program (component "kiv", with its manual pages and completion
 # scripts, installed beside the program in tools/kiv), and kiv's grammar and model as a
 # library with its headers and a CMake package, find_package(kiv CONFIG) giving kiv::cli

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for Windows x86-64 with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix: the
 # POSIX threading model, so std::thread and std::mutex are available). Executables are linked
 # statically and need no DLL beside them; ctest runs them under Wine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The declaration unit of a peer's todo program, from the build's compile_commands.json.
 
     declaration_unit.py COMPILE_COMMANDS PEER source    the unit's path

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints the comparison table from the measurements scripts/compare.sh left in a directory.
 
     report.py REPORT_DIR PEER...

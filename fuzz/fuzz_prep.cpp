@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the parse fuzzer starts from: kiv_fuzz_prep --write-seeds DIR writes one seed per
 // shared command line (the suite's vectors, the hostile rows, the extra lines), per line made
 // from each command of the tree and per line of todo's contract into DIR. A seed is the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the parse fuzzer's dictionary, generated from kiv's command tree and the todo
 // example's at build time: every command name, alias, long and short option (negated ones
 // too), possible value and range bound, the built-in help and version words, the bounds of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the input is an argument vector, its words separated by NUL bytes, the
 // first word the program name. Besides crashes, leaks and undefined behaviour (the sanitizers'
 // part), it stops on a wrong result:

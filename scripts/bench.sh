@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the release preset and runs the benchmarks of a parse
 # (cli_parse_bench). Without arguments every benchmark runs 5 times for at least 0.2 s each,
 # and only the mean, median, standard deviation and coefficient of variation of each are

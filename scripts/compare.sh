@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures cmdline beside CLI11, cxxopts and Boost.Program_options on the same program: the
 # todo contract, written on each (compare/), and cmdline's own examples/todo. Builds
 # everything with g++ -O2 in build/compare, measures in one run and prints one table (Markdown)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Compiles each file of a build on its own, as the build does, and prints its CPU time
 (user + system, best of N runs), slowest first.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Formats every C++ file of the project with .clang-format (Debian's clang-format 14);
 # `--check` changes nothing and fails when a file is not formatted. The generated Unicode
 # tables and their test reference mark themselves `// clang-format off`, so they stay as their

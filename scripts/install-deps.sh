@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that a group of tasks needs. Does nothing (and needs no
 # network) when they are all present already.
 #

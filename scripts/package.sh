@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages (preset package: release, under /usr, with Debian's build and
 # hardening flags), checks them with lintian (no error allowed; warnings are printed), then
 # tries them as a user would: installs kiv with dpkg -i, runs it, finds its manual page, completes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The reliability checks, as CI runs them (about ten minutes on two cores):
 #   1. every test under AddressSanitizer + UndefinedBehaviorSanitizer (clang, preset asan);
 #   2. the concurrency tests under ThreadSanitizer (clang, preset tsan);

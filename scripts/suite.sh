@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the cli_parse suite and kiv (release) and runs the suite.
 # Extra arguments go to the suite, e.g. --gtest_filter='parse_live_*' or --gtest_list_tests.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything with one preset (default: dev) and runs every
 # test through ctest.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Rewrites the golden files under tests/shell/golden (each command's help, the manual pages as
 # man renders them, the PowerShell completion script) from the current build: it builds kiv and
 # the golden tests, then runs those tests (ctest label `golden`) with KIV_UPDATE_GOLDENS=1, in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Windows x86-64: installs what is missing (the MinGW-w64 cross compiler, Wine, GoogleTest's
 # sources, tmux), cross-builds everything with the windows preset, runs every test under Wine,
 # then kiv.exe in a terminal (tests/frontend/windows_console.sh). Extra arguments go to ctest,

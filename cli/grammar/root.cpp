@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tree of kiv, derived from the declarations of the model: the root "kiv" with its
 // top-level commands in the order of the model's variants, the order help lists them in.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every set of commands, compiled here once: copying, moving, destroying and comparing visit
 // every alternative, the extraction and the rendering have code for each, and none of it is
 // compiled again in the files that hold a command. One generic definition serves every set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <kiv/render.hpp>
 
 #include <cmdline/unicode/properties.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole command line from the Matches of the root: a top-level command, or none.
 
 #include <kiv/cli.hpp>

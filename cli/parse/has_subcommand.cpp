@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The set of top-level command names, one per variant of Commands. Aliases are not in it: the
 // parser records a command typed through an alias under its own name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parse entry's work on a tree it is given: parse, extract, and give an extraction
 // failure the usage of that same tree, so no second tree is built for the failure's usage line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "parse_with_tree.hpp"
 
 #include <kiv/cli.hpp>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack on the staged files of every package before it is built: moves zsh completion
 # to where Debian's zsh reads packaged completions (share/zsh/vendor-completions, not
 # site-functions), adds the files Debian asks of every package

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation as C++ developers expect it: the static library and its public headers (the
 # Unicode part is inside the library, its headers are not installed), the CMake package that
 # find_package(cmdline 1.0 CONFIG) reads, and a pkg-config file. All in the component

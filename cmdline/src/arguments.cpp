@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmdline/arguments.hpp>
 
 #ifdef _WIN32

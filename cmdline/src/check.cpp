@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The declaration check: each command's arguments, then its subcommands' names and aliases,
 // then each subcommand in turn.
 

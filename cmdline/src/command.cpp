@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmdline/command.hpp>
 
 #include <algorithm>

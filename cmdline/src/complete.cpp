@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The candidates for the word under the cursor. The words before it are walked with the
 // parser's own reading of words (subcommands, options and their values, global and negated
 // options, "--", lists of values), but leniently: a word the parser would refuse is passed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The completion variable's modes: printing a shell's script, and answering the request a
 // script sends back with the words typed so far.
 

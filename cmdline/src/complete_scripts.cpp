@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registration scripts. Each one hands the words typed so far to the program and reads
 // its answer line by line as data: nothing the program prints is ever evaluated.
 // @PROGRAM@, @VARIABLE@ and @FUNCTION@ stand for the program, its completion variable and

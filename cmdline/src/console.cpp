@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmdline/console.hpp>
 
 #include <cerrno>

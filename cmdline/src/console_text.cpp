@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console_text.hpp"
 
 #include <cmdline/unicode/utf16.hpp>

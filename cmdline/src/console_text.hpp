@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text for a Windows console: the UTF-16 that its wide-character output takes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The check that debug builds of parse run on every tree they are given, and the one fault that
 // every build finds: a default that does not convert, when it is used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one declaration fault that every build finds, when a parse would use it: a default that
 // does not convert. Kept apart from the full declaration check, so that a program that parses
 // links only this and not the checker it never runs in a release build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process environment. On Windows the narrow environment went through the ANSI code page
 // and lost whatever that cannot show, so values are read in UTF-16 and converted, as the
 // command line is.

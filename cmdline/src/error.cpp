@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmdline/error.hpp>
 
 #include <cmdline/parse.hpp>

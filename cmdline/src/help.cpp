@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmdline/parse.hpp>
 #include <cmdline/text_format.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Help and usage of a command that inherits the global options of the commands above it.
 

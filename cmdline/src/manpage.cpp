@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Manual pages from the tree. Every text is escaped for roff, so that a declared text can
 // neither start a request nor hold an escape; characters outside ASCII are written as
 // \[uXXXX], which groff reads whatever the locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmdline/matches.hpp>
 
 #include "matches_writer.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The write side of Matches: what the parser records. Not part of the public API; tests that
 // need Matches of a given shape use it too.

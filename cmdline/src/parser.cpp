@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing: each command takes its words in order (options, positionals, its subcommand) and
 // checks, once its words end, what it requires.
 

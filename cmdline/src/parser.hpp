@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parser's own pieces, shared by its files: parser.cpp walks the words of each command,
 // parser_options.cpp reads options and the help subcommand, parser_checks.cpp makes the

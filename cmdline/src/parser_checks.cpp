@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each command checks once its words are read: required arguments, conflicts,
 // requirements and groups, a required subcommand; then the values the command line did not
 // give, from the environment or the defaults.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wording of the parser's failures and the naming of arguments in them.
 
 #include "display.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Options (long, short, bundled, with attached or separate values; flags that count or come
 // in a negatable pair) and the help subcommand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The terminal styles of help and errors, as ANSI SGR sequences.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The width and styling decisions, and the layout of a failure for its stream.
 
 #include <cmdline/parse.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the system says about a stream and the environment. Whether the stream is a terminal
 // is cmdline::is_console's answer; only then are its width and its escape sequences looked at:
 // POSIX terminals through TIOCGWINSZ, Windows consoles through the console API.

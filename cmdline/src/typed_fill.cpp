@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The takes of typed filling, one per field type.
 
 #include <cmdline/typed_fill.hpp>

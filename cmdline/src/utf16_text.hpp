@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // UTF-16 from Windows (the command line, the environment) as the UTF-8 the engine takes. A
 // lone surrogate is kept in the 3-byte form UTF-8 would give it were surrogates code points:

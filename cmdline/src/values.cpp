@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "values.hpp"
 
 #include <cmdline/unicode/utf8.hpp>

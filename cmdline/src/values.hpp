@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Converting one word to the value of its argument: the type's rule or the program's own
 // parser, then the possible values and the range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Windows API as the engine's sources use it: <windows.h> without min/max macros and the
 // rarely used parts, the console mode that older SDK headers do not name, and the handle

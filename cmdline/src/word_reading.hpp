@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How words are read, shared by the parser and the completion walk so that the two can never
 // disagree: what looks like an option, which argument an option word names (the command's

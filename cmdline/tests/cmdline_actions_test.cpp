@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Actions, global options, environment fallbacks and relations on the engine's own small
 // tree.
 

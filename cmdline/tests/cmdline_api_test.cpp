@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The public API as a user meets it: declaration texts that cannot dangle, setters on
 // temporaries, taking a value out as the wrong type without an exception, and the program
 // name in the usage of every error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The declaration check: one small tree per fault, every fault of a tree reported with the
 // path of its command, and debug parses refusing a faulty tree.
 

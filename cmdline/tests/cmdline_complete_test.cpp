@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Completion candidates on the engine's own small tree, one row per partial line; the
 // request and answer protocol; bash's quoting of the words it hands over.
 

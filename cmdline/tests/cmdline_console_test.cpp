@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text for a console: the UTF-16 a Windows console is given, on every platform, and the
 // choice between a console and a pipe or a file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small command tree of the engine's own, and helpers that turn one parse into one line
 // of text, so that a table row can state its whole expected outcome.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help, usage and error texts of the engine's own small tree, as exact strings.
 
 #include "cmdline_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Manual pages of the engine's own small tree: which pages, which sections, what is left out,
 // and texts that roff would otherwise read as requests or escapes.
 

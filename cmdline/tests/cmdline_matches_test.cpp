@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed take-out from Matches: each type once, nothing for what is absent, lists in order,
 // the chosen subcommand, and TypeMismatch for a value taken as the wrong type.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the engine's failures tell the user: the "--" tip only where it can work, suggestions
 // that mean something, the words after "help", the program name, and how the characters of a
 // word are shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing on the engine's own small trees: token rules, values, subcommands, the program name,
 // and the help, version and "help when given nothing" displays.
 

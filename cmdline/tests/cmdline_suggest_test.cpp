@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The similarity behind "a similar ... exists" tips, and which candidate a word is pointed at.
 
 #include "suggest.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help and errors for a terminal: the width and styling decisions, and the texts they give.
 
 #include "cmdline_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building trees: groups of any size, subcommands built in other memory, and references from
 // the builder that outlive later additions.
 

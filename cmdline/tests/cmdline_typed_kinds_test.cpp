@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed rows of the argument kinds beyond set: what each fills, and the failures the parse
 // gives for them. The example program's contract covers the kinds it uses end to end; these
 // are the forms it does not take (optional and listed enums, signed defaults, the program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed front end as a program meets it: a tree derived from structs, the naming scheme and
 // its overrides, and a Parser filling the structs, nested sets included.
 

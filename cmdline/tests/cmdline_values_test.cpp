@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Values on the engine's own small trees: every number type's rule, possible values, ranges
 // and a program's own value parser.
 

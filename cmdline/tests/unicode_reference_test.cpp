@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generated tables against a second source of the same Unicode edition, for every code
 // point: the tables come from a UCD data package, unicode_reference.hpp from ICU's own data
 // (as built into node), each through its own script, and the reference records general

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's Unicode tables against ICU, where ICU's edition agrees, and UTF-8.
 #include <cmdline/unicode/properties.hpp>
 #include <cmdline/unicode/utf16.hpp>

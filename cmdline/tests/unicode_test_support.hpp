@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the Unicode tests share: readable code points, a scan of the whole code space, and the
 // reference data (unicode_reference.hpp) expanded to one entry per code point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // todo on Boost.Program_options, written the way its users write a program with commands: the
 // root's options and a positional "command" are parsed first, the words it does not know are
 // collected and parsed again with the command's own options_description, into one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // todo on CLI11, written the way CLI11's users write a program with subcommands: one App with
 // its options bound to variables, fallthrough so that the root's options are accepted after
 // a subcommand, checks (IsMember, Range) and relations (excludes, needs) on the options.

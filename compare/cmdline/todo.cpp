@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cmdline's own todo (examples/todo) behind the entry every peer offers: its words as views
 // and the process environment, which the harness sets for each line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // todo on cxxopts, written the way cxxopts's users write a program with commands: cxxopts has
 // no subcommands, so one Options holds every option, in a help group per command, and the
 // command is the first positional word, followed by the command's own words.

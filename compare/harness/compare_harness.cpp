@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-process measurements of one todo, linked with its run_todo:
 //   compare_harness check     each contract line: "pass" or what is wrong; then "passed N of M"
 //   compare_harness hostile   what the todo does with each hostile value, one line each

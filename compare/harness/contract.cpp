@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contract's lines, converted from the todo example's table, and running one in-process.
 
 #include "contract.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contract's command lines, read from the todo example's own table so that every peer is
 // judged by the lines the cmdline todo is tested with, and the environment each one runs in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An output stream that formats everything it is given and keeps none of it, so that a
 // benchmark pays for writing the output without measuring a terminal or a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Judging an outcome against a contract line, parser-neutrally.
 
 #include "judge.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a peer's outcome meets a contract line. Exit statuses and the JSON are compared to
 // the byte; messages and help are each parser's own, so they are judged by what the contract

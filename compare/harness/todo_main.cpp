@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The todo program of every peer: its run_todo on the real streams and environment.
 
 #include "todo_peer.hpp"

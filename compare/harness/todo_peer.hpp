@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one entry every todo in this comparison offers: parse the command line as the program
 // would, print the JSON object (or help, or the error) and return the exit status. A tiny

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The JSON object of a TodoResult: keys in the contract's order, strings escaped as JSON
 // requires, bytes that are not UTF-8 written as U+FFFD, numbers exact.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a todo understood from its command line, as every peer fills it in, and the one JSON
 // object it prints. Writing the JSON is shared so that the comparison measures the parsers,

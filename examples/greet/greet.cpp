@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // greet: greets someone, a few times over. A complete program on the cmdline engine: the
 // declaration, the parse, typed take-out, and errors that read like the parser's own.
 

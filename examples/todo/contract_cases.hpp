@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // todo's contract: command lines (the words after the program name, and the environment
 // variables set for the run) with the status, the standard output and the first line of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing JSON by hand: todo prints one flat object, so a writer of a few value kinds does.
 

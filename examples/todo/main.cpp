@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // todo's program: its words and the process environment handed to todo::run, and the text
 // written so that a Windows console shows it right.
 

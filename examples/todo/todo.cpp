@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "todo.hpp"
 
 #include "json_text.hpp"

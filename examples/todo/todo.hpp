@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // todo: the command line of a small to-do list. It stores nothing: it prints on standard
 // output one JSON object of what it understood, so that its command line is its contract.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The skeleton every parse case follows: parse once, take the command, match the expected
 // variant (or fail with the case's wrong-variant message and the rendering of what was parsed),

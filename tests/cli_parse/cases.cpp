@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parse cases of kiv's grammar. Each case parses one fixed argument vector and checks the
 // command it yields, field by field; the list at the end registers them in name order.
 

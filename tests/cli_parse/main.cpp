@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cli_parse suite: hands the harness its list of cases and ends with the harness's outcome.
 
 #include "suite.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "case_support.hpp"
 #include "suite.hpp"
 

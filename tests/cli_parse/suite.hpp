@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The suite's cases as the harness receives them: one static list, sorted by name.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a project that adds cmdline gets from it: the library and the internal targets it is
 # built with, nothing of kiv (no program, manual page or completion script), no test, no
 # example, and no GoogleTest.

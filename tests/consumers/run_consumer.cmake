@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # One consumer test (see CMakeLists.txt): gets cmdline into a fresh project the way MODE says,
 # builds the greet example there and checks what it prints; or installs kiv's component alone
 # and checks that it is whole.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs one command and checks its exit status and what it wrote.
 #   -DCOMMAND="prog|arg|..."  -DEXIT=<status>
 #   -DSTDOUT=<regex> -DSTDERR=<regex>   (optional; "^$" for "nothing")

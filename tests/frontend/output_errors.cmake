@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # kiv when its output cannot be written: a full device or a closed stream is reported on
 # stderr and ends the run unsuccessfully, whatever was being written (a command, help, version
 # or an error). Included by CMakeLists.txt after kiv_check; Linux only (/dev/full, sh).

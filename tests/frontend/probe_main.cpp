@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A suite of two cases, the first of which fails: the harness must still run the second and
 // end unsuccessfully.
 

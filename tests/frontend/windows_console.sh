@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # kiv.exe as a person meets it in a terminal, under Wine: each command runs in a tmux pane,
 # where Wine gives it a console, and the test reads what the pane shows, styling included:
 # help fitted to the console's width, errors styled. The same commands into a pipe must give

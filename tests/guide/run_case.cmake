@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # One line of a transcript in the guide: runs PROGRAM with the words after "$ <name>" on the
 # first line of CASE and compares what it prints (stdout and stderr as they come) with the
 # lines after it. "; echo $?" at the end of the line adds the exit status as a last line, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A CMake snippet of the guide: the project in PROJECT_DIR, with MAIN as its one source,
 # configured against an installation of this build's cmdline (find_package) or these sources
 # (FetchContent, nothing downloaded), and built unless it fetches cmdline (which the consumer

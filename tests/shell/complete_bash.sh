@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Completes partial kiv lines in bash with bash-completion loaded, through the script kiv
 # prints, and compares the candidates. Usage: complete_bash.sh <directory holding kiv>
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Completes partial kiv lines in fish through the script kiv prints (fish's own
 # `complete --do-complete`), and compares the candidates.
 # Usage: complete_fish.sh <directory holding kiv>

@@ -1,4 +1,5 @@
 #!/usr/bin/env zsh
+# SPDX-License-Identifier: MIT
 # Completes partial kiv lines in an interactive zsh (under zpty, with compinit), through the
 # script kiv prints, and compares the candidates: compadd is wrapped to also write every
 # match it is given to a file. Usage: complete_zsh.zsh <directory holding kiv>

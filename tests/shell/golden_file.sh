@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A generated file against its golden copy; with KIV_UPDATE_GOLDENS=1, the golden is rewritten
 # from the generated file instead. Usage: golden_file.sh <generated file> <golden file>
 set -u

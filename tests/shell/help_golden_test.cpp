@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every command's help, whole, against its golden file golden/help/<kiv-command-path>.txt; the
 // commands come from the tree, so a new one only needs its golden written. With
 // KIV_UPDATE_GOLDENS=1 (scripts/update-goldens.sh) the test writes the goldens instead, and

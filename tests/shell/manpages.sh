@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # kiv's generated manual pages: groff finds nothing to warn about, and man renders each page
 # as its golden file says. With KIV_UPDATE_GOLDENS=1 the goldens are rewritten from the pages
 # instead (those of pages that are gone removed). Usage: manpages.sh <pages> <goldens>

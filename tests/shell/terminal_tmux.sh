@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # kiv in a real terminal: tmux runs `kiv --help` and `kiv pol` in windows 60 and 80 columns
 # wide, and the captured screen (with its attributes) shows help wrapped to the width, the
 # same words as a pipe gets, and the headings and the error styled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The failure messages of the case skeleton, exactly as the suite's report shows them.
 
 #include "case_support.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing on several threads at once. Every thread parses the suite's vectors and the hostile
 // table many times over and must get, every time, exactly what a single thread got; the
 // suite's own cases, with their checks, also run on several threads at once. Built with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks made from the command tree itself, so that a command added to it is covered with no
 // row to write: every command shows its help however it is asked for, is completed where it
 // stands, and parses a line made from its own arguments into a value of its own, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extraction guards the agreement between the grammar and the model: its failures, the parse
 // entry's completion of them, and the programming-error path of a mistyped take.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kiv's command tree passes the engine's declaration check.
 
 #include <kiv/command_tree.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every way of asking for help reaching the same text, and the parse entry: what element 0 is,
 // what an empty command line gives. The help texts themselves, whole, are golden files
 // (tests/shell/golden/help).

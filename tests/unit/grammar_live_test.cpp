@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "live" and its thirteen subcommands: the required subcommand, the options of start, revive
 // and signoff, the trailing lists of context-save and amend-signoff, and the failures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The messaging commands: setup, poll, send (and "deliver"), ring (and "ask"), list, whoami,
 // stop and the hidden reply. Defaults, option placement, integer bounds and the failures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command tree that the declarations give: the settings of the root and of "live", hidden
 // commands, aliases and the one short option, the groups the naming scheme derives, the set of
 // top-level names.

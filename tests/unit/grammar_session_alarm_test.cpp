@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The session and lifecycle commands, new-alarm, the hook handlers, doctor and the internal
 // loops: positional counts, the hidden commands, the trailing message of new-alarm and the
 // integer arguments of _psyche-wrapper.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One row of a grammar table: the words after "kiv", and either the command they must parse to
 // or the kind of failure they must give. Every table of the grammar tests runs through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a shell or a hook may hand to kiv: invalid UTF-8, empty words, NUL bytes, "--" and "-"
 // anywhere, "=" in option words, odd program names, a one-megabyte word and a hundred thousand
 // words. Each gives its expected result, and whatever the result, a success renders to one

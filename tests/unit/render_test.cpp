@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-line rendering of field values and whole commands.
 
 #include <kiv/cli.hpp>

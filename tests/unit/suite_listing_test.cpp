@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cli_parse suite's list of cases: the harness gets them in name order, and they stand in
 // their source file grouped by the command they parse, in a fixed order of commands.
 

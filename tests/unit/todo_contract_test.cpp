@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // todo against its contract: every command line of the table, run in-process, gives the
 // status, the standard output and the first line of standard error the table records.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile input against the kinds of argument todo uses and kiv does not: bytes that are not
 // UTF-8 or hold a NUL in appended, delimited, chosen, negated and environment values, and words
 // of a megabyte and lists of a hundred thousand values or more. Each must end in its stated status and first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows: kiv's UTF-16 command line. A lone surrogate survives into a path (and is rendered
 // as \u{d800}) but not into a text; paired surrogates are one character. Built for Windows
 // only; the last test starts kiv.exe itself, so that GetCommandLineW, the splitting of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <test_vectors/command_lines.hpp>
 
 namespace test_vectors {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <test_vectors/grammar_walk.hpp>
 
 #include <cmdline/arg.hpp>

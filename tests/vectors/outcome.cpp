@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <test_vectors/outcome.hpp>
 
 #include <kiv/render.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "completion_mode.hpp"
 
 #include <kiv/command_tree.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // kiv as its own shell completer: KIV_COMPLETE=<shell> kiv prints that shell's script, and
 // the script calls kiv back with KIV_COMPLETE=complete (see <cmdline/complete.hpp>).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kiv: parses its own command line and prints what it understood. A successful parse prints
 // the one-line rendering of the command; help and version go to stdout; every other failure
 // goes to stderr with status 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes kiv's manual pages and shell completion scripts, generated from its command tree,
 // into a directory: man/<page>.1, bash/kiv, zsh/_kiv, fish/kiv.fish, powershell/kiv.ps1.
 // The build runs it; `cmake --install` copies the files where man and each shell look.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # kiv's manual pages and shell completion scripts, generated from the command tree at build
 # time by a small program linked with the grammar, and where `cmake --install` puts them.
 # A cross build cannot run that program, so it leaves them out.

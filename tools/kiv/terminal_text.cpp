@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "terminal_text.hpp"
 
 #include <kiv/command_tree.hpp>

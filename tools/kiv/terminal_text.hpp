@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A parse failure as the stream it goes to should show it: what a pipe or a file gets is
 // unchanged; a terminal gets help wrapped at its width, and styles where they are wanted.

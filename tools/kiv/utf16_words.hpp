@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Command-line words from UTF-16, as Windows gives them, for an engine that takes UTF-8.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parse entry and everything its result holds: the model, Result and the engine's Error
 // and Matches. <kiv/model.hpp> alone declares and defines every overload of Cli::try_parse_args.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every set of kiv's commands (Commands, LiveCommands) is: a variant of its command
 // structs whose copying, moving, destroying, comparing, extraction and rendering are compiled

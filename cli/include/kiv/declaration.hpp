@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // kiv declares each command once, beside the model struct it fills, with cmdline's typed
 // declarations (<cmdline/declaration.hpp>): a `Declaration` and one row per field. The grammar,

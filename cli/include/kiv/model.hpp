@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parsed command line of kiv: Cli holds one of the top-level Commands; Commands::Live
 // holds one of the LiveCommands. Plain data that owns all its texts and lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one-line diagnostic rendering of command values and of each field value:
 // Send { target: "target", from: Some("from"), reply_to: None, deferred: true }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// One declared argument: a positional value, a flag, or an option, with what it does when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// Checking the declarations of a command tree: the mistakes a parser cannot make sense of,

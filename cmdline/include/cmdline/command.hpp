@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// A command: its arguments, argument groups and subcommands, configured by chained setters.

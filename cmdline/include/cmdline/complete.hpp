@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shell completion generated from a command tree: the candidates for the word under the
 // cursor, the registration script of each shell, and the request a script sends back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// Writing a program's text to a standard stream so that the person reading it sees it right.

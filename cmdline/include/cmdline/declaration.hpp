@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// Typed declarations: a struct per command, with one declaration and one row per field.

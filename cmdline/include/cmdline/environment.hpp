@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// Where the environment fallbacks of arguments (Arg::env) are read.

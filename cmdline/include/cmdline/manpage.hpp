@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Manual pages in man(7) format, generated from a command tree.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// The result of a successful parse: typed values per argument identifier, taken out by the

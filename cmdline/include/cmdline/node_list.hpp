@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// The subcommands and argument groups of a command: kept in blocks that never move, so that a

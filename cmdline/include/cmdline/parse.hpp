@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// Parsing an argument vector against a command tree, and the help and usage texts of a tree.

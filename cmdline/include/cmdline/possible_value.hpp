@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// The values an argument accepts, when it accepts only a few, each with a help text.

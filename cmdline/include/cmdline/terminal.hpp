@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Help and errors that suit the terminal showing them: the width to wrap at and whether to
 // style. The decisions are pure functions of what is known about the stream and of the

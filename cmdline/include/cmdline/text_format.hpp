@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How help and error texts are laid out for the stream that shows them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// The typed front end in one step: the tree of a program's declarations, parsed and filled.

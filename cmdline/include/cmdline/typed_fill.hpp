@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// Filling typed declarations (<cmdline/declaration.hpp>) from the Matches of a parse: field by

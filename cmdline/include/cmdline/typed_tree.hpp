@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 /// @file
 /// The command tree of typed declarations (<cmdline/declaration.hpp>): one generic step per

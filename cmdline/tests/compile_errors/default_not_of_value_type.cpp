@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: a constant argument whose default does not convert to its value type.
 #include <cmdline/arg.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: the value type given after a default the type cannot take.
 #include <cmdline/arg.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: a table of possible values on the stack would be gone before the
 // argument that views it.
 #include <cmdline/arg.hpp>

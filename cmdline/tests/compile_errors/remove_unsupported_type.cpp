@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: float is no type a value is taken out as (double is).
 #include <cmdline/matches.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: a declaration text from a std::string would dangle once the string goes.
 #include <cmdline/arg.hpp>
 

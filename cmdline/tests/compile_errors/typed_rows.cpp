@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rows that must not compile, one per MISFIT_* definition (the table in CMakeLists.txt); with
 // none defined, every row fits and the file compiles. Deriving the tree is what checks the
 // rows, as a program's own tree does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmdline/unicode/properties.hpp>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // GENERATED FILE, DO NOT EDIT BY HAND.
 // The layout is the generator's: clang-format leaves it as it is.

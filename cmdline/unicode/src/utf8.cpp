@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmdline/unicode/utf8.hpp>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes cmdline/unicode/src/tables.hpp from the Unicode Character Database, as the npm package
 // @unicode/unicode-X.Y.Z carries it: per general category and per binary property, the code
 // point ranges of edition X.Y.Z.
@@ -78,7 +79,8 @@ async function main() {
     const notPrintable = without(merge(hidden), SPACE);
     const graphemeExtend = merge(await ranges(packageDir, 'Binary_Property', 'Grapheme_Extend'));
 
-    const text = `#pragma once
+    const text = `// SPDX-License-Identifier: MIT
+#pragma once
 // GENERATED FILE, DO NOT EDIT BY HAND.
 // The layout is the generator's: clang-format leaves it as it is.
 // clang-format off

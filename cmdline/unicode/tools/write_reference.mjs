@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes cmdline/tests/unicode_reference.hpp: every code point's general category and the
 // Grapheme_Extend ranges, as the Unicode support built into Node.js answers them, through its
 // regular expressions (\p{...}), which read the ICU library compiled into node.
@@ -65,7 +66,8 @@ function main() {
     const categories = runs(categoryOf);
     const extendRanges = runs((cp) => extend.test(String.fromCodePoint(cp))).filter(([, , value]) => value);
 
-    const text = `#pragma once
+    const text = `// SPDX-License-Identifier: MIT
+#pragma once
 // GENERATED FILE, DO NOT EDIT BY HAND.
 // The layout is the generator's: clang-format leaves it as it is.
 // clang-format off

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program that parses with kiv's model headers alone, as a user of the installed headers
 // writes it: every overload of Cli::try_parse_args must compile and link with nothing more.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Claude Code hook handlers: they read their input from stdin, are hidden, and their about
 // texts begin "Hidden: ".

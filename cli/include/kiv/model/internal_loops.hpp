@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The internal loops kiv spawns itself: hidden, their about texts begin "Hidden: ".
 

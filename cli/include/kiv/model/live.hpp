@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "live" and its subcommands, which start, supervise and sign off live agents.
 

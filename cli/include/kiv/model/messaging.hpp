@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Registering, polling and stopping perches, and sending messages between them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Session and lifecycle commands. Their arguments are all positional texts.
 

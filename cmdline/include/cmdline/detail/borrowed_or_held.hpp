@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list that a tree either refers to, when it is declared by a table in static storage, or
 // holds: a command's arguments, a group's members. It refers to a table until something is

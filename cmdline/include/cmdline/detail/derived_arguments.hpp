@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The arguments of one command struct, made once at compile time from its rows: every text the
 // naming scheme derives (value names, long names, the decimal form of a numeric default) is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Named argument vectors beside the suite's own (which come from its case list, suite.hpp):
 // the failures a user meets most, and the forms that neither the suite nor the hostile rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a command line must give: the command it parses to, or the kind of its failure.
 

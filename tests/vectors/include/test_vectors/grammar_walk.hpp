@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A walk of a command tree: every command with the words that reach it, every word of the
 // grammar, and command lines made from each command's own arguments. The generated checks

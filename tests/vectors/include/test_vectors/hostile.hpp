@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hostile argument vectors, shared by the reliability tests and the fuzz seeds, each with the
 // result it must give: what a shell or a hook may hand over (invalid UTF-8, empty words, NUL

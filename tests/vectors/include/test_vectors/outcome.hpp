@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole observable result of a parse, as one text: the rendering of a success, or the
 // kind, status and text of a failure. Two parses agree exactly when their outcomes do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Character properties used when rendering text for people, from the Unicode Character Database.
 

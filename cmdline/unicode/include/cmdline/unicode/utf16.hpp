@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Walking UTF-16 units, the form in which Windows keeps paths and command lines.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // UTF-8 decoding and validation (strict: no overlongs, no surrogates, nothing above U+10FFFF).
 
