@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
-#include "windows_api.hpp"
+#include "platform/windows_api.hpp"
 #else
 #include <stdlib.h>
 #endif

@@ -2,7 +2,7 @@
 // Text for a console: the UTF-16 a Windows console is given, on every platform, and the
 // choice between a console and a pipe or a file.
 
-#include "console_text.hpp"
+#include "platform/console_text.hpp"
 
 #include <cmdline/console.hpp>
 #include <cmdline/unicode/utf16.hpp>

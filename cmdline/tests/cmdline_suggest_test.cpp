@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The similarity behind "a similar ... exists" tips, and which candidate a word is pointed at.
 
-#include "suggest.hpp"
+#include "output/suggest.hpp"
 
 #include <gtest/gtest.h>
 

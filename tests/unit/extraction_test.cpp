@@ -10,7 +10,7 @@
 
 #include <cmdline/parse.hpp>
 
-#include "matches_writer.hpp"  // Matches of a given shape, as the parser records them
+#include "parse/matches_writer.hpp"  // Matches of a given shape, as the parser records them
 
 #include <gtest/gtest.h>
 

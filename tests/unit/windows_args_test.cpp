@@ -6,8 +6,8 @@
 
 #include "utf16_words.hpp"
 
-#include "path_text.hpp"
-#include "windows_api.hpp"
+#include "platform/path_text.hpp"
+#include "platform/windows_api.hpp"
 
 #include <kiv/render.hpp>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "values.hpp"
+#include "parse/values.hpp"
 
 #include <cmdline/unicode/utf8.hpp>
 #include <cmdline/value_parser.hpp>

@@ -6,7 +6,7 @@
 
 #include <cmdline/complete.hpp>
 
-#include "word_reading.hpp"
+#include "read/word_reading.hpp"
 
 #include <algorithm>
 #include <deque>

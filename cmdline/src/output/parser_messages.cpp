@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The wording of the parser's failures and the naming of arguments in them.
 
-#include "display.hpp"
-#include "help_text.hpp"
-#include "parser.hpp"
-#include "suggest.hpp"
+#include "output/display.hpp"
+#include "output/help_text.hpp"
+#include "parse/parser.hpp"
+#include "output/suggest.hpp"
 
 #include <string>
 #include <utility>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "path_text.hpp"
+#include "platform/path_text.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "program_name.hpp"
+#include "read/program_name.hpp"
 
-#include "display.hpp"
+#include "output/display.hpp"
 
 #include <cmdline/unicode/utf8.hpp>
 

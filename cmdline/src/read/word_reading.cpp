@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "word_reading.hpp"
+#include "read/word_reading.hpp"
 
-#include "values.hpp"
+#include "parse/values.hpp"
 
 namespace cmdline::parsing {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <cmdline/matches.hpp>
 
-#include "matches_writer.hpp"
-#include "path_text.hpp"
+#include "parse/matches_writer.hpp"
+#include "platform/path_text.hpp"
 
 #include <bit>
 #include <forward_list>

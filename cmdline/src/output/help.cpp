@@ -2,8 +2,8 @@
 #include <cmdline/parse.hpp>
 #include <cmdline/text_format.hpp>
 
-#include "help_text.hpp"
-#include "sgr.hpp"
+#include "output/help_text.hpp"
+#include "output/sgr.hpp"
 
 #include <algorithm>
 #include <string>

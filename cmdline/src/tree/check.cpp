@@ -4,8 +4,8 @@
 
 #include <cmdline/check.hpp>
 
-#include "declaration_check.hpp"
-#include "values.hpp"
+#include "tree/declaration_check.hpp"
+#include "parse/values.hpp"
 
 #include <optional>
 #include <span>

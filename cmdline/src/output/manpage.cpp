@@ -8,7 +8,7 @@
 
 #include <cmdline/unicode/utf8.hpp>
 
-#include "help_text.hpp"
+#include "output/help_text.hpp"
 
 #include <cstdio>
 #include <span>

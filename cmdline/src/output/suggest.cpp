@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "suggest.hpp"
+#include "output/suggest.hpp"
 
 #include <algorithm>
 #include <cstddef>

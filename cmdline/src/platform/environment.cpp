@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #ifdef _WIN32
-#include "utf16_text.hpp"
-#include "windows_api.hpp"
+#include "platform/utf16_text.hpp"
+#include "platform/windows_api.hpp"
 
 #include <vector>
 #endif

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "display.hpp"
+#include "output/display.hpp"
 
 #include <cmdline/unicode/utf8.hpp>
 

@@ -2,10 +2,10 @@
 // Options (long, short, bundled, with attached or separate values; flags that count or come
 // in a negatable pair) and the help subcommand.
 
-#include "display.hpp"
-#include "parser.hpp"
-#include "suggest.hpp"
-#include "values.hpp"
+#include "output/display.hpp"
+#include "parse/parser.hpp"
+#include "output/suggest.hpp"
+#include "parse/values.hpp"
 
 #include <cmdline/unicode/utf8.hpp>
 

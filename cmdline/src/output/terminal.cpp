@@ -4,7 +4,7 @@
 #include <cmdline/parse.hpp>
 #include <cmdline/terminal.hpp>
 
-#include "help_text.hpp"
+#include "output/help_text.hpp"
 
 #include <algorithm>
 #include <charconv>

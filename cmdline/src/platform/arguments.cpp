@@ -2,8 +2,8 @@
 #include <cmdline/arguments.hpp>
 
 #ifdef _WIN32
-#include "utf16_text.hpp"
-#include "windows_api.hpp"
+#include "platform/utf16_text.hpp"
+#include "platform/windows_api.hpp"
 
 // shellapi.h needs the types windows.h declares first.
 #include <shellapi.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "console_text.hpp"
+#include "platform/console_text.hpp"
 
 #include <cmdline/unicode/utf16.hpp>
 #include <cmdline/unicode/utf8.hpp>

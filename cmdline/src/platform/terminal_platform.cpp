@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #ifdef _WIN32
-#include "windows_api.hpp"
+#include "platform/windows_api.hpp"
 #else
 #include <sys/ioctl.h>
 #include <unistd.h>

@@ -4,8 +4,8 @@
 #include <cerrno>
 
 #ifdef _WIN32
-#include "console_text.hpp"
-#include "windows_api.hpp"
+#include "platform/console_text.hpp"
+#include "platform/windows_api.hpp"
 
 #include <cstddef>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include <cmdline/arg.hpp>
 
-#include "matches_writer.hpp"
+#include "parse/matches_writer.hpp"
 
 #include <optional>
 #include <string>

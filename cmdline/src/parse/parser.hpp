@@ -12,9 +12,9 @@
 #include <cmdline/matches.hpp>
 #include <cmdline/parse.hpp>
 
-#include "matches_writer.hpp"
-#include "values.hpp"
-#include "word_reading.hpp"
+#include "parse/matches_writer.hpp"
+#include "parse/values.hpp"
+#include "read/word_reading.hpp"
 
 #include <cstddef>
 #include <optional>
