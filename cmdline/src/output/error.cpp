@@ -3,8 +3,8 @@
 
 #include <cmdline/parse.hpp>
 
-#include "parse/parser.hpp"
 #include "output/sgr.hpp"
+#include "parse/parser.hpp"
 
 #include <utility>
 

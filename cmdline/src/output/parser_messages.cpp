@@ -3,8 +3,8 @@
 
 #include "output/display.hpp"
 #include "output/help_text.hpp"
-#include "parse/parser.hpp"
 #include "output/suggest.hpp"
+#include "parse/parser.hpp"
 
 #include <string>
 #include <utility>

@@ -4,10 +4,10 @@
 
 #include <cmdline/parse.hpp>
 
-#include "tree/declaration_check.hpp"
 #include "output/display.hpp"
 #include "parse/parser.hpp"
 #include "read/program_name.hpp"
+#include "tree/declaration_check.hpp"
 
 #include <optional>
 #include <string>

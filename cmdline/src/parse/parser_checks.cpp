@@ -3,10 +3,10 @@
 // requirements and groups, a required subcommand; then the values the command line did not
 // give, from the environment or the defaults.
 
-#include "tree/declaration_check.hpp"
 #include "output/display.hpp"
-#include "parse/parser.hpp"
 #include "output/suggest.hpp"
+#include "parse/parser.hpp"
+#include "tree/declaration_check.hpp"
 
 #include <optional>
 #include <string>

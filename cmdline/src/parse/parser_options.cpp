@@ -3,8 +3,8 @@
 // in a negatable pair) and the help subcommand.
 
 #include "output/display.hpp"
-#include "parse/parser.hpp"
 #include "output/suggest.hpp"
+#include "parse/parser.hpp"
 #include "parse/values.hpp"
 
 #include <cmdline/unicode/utf8.hpp>

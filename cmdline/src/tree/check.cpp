@@ -4,8 +4,8 @@
 
 #include <cmdline/check.hpp>
 
-#include "tree/declaration_check.hpp"
 #include "parse/values.hpp"
+#include "tree/declaration_check.hpp"
 
 #include <optional>
 #include <span>
