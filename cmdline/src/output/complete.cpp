@@ -6,6 +6,7 @@
 
 #include <cmdline/complete.hpp>
 
+#include "output/builtin_texts.hpp"
 #include "read/word_reading.hpp"
 
 #include <algorithm>
@@ -21,9 +22,9 @@ namespace {
 using parsing::Frame;
 using parsing::Named;
 
-constexpr std::string_view help_about = "Print help";
-constexpr std::string_view version_about = "Print version";
-constexpr std::string_view help_command_about = "Print this message or the help of the given subcommand(s)";
+using builtin_texts::help_about;
+using builtin_texts::help_command_about;
+using builtin_texts::version_about;
 
 bool has_help_command(const Command& command) noexcept {
     return command.has_subcommands() && command.find_subcommand("help") == nullptr;

@@ -2,6 +2,7 @@
 #include <cmdline/parse.hpp>
 #include <cmdline/text_format.hpp>
 
+#include "output/builtin_texts.hpp"
 #include "output/help_text.hpp"
 #include "output/sgr.hpp"
 
@@ -13,9 +14,9 @@ namespace cmdline {
 
 namespace {
 
-constexpr std::string_view help_about = "Print help";
-constexpr std::string_view version_about = "Print version";
-constexpr std::string_view help_command_about = "Print this message or the help of the given subcommand(s)";
+using builtin_texts::help_about;
+using builtin_texts::help_command_about;
+using builtin_texts::version_about;
 
 struct Row {
     std::string left;
