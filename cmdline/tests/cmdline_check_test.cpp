@@ -60,6 +60,13 @@ TEST(CmdlineCheck, EachFault) {
          [](Command& c) { c.arg(Arg("a").long_name("help").flag()).arg(Arg("b").short_name('h').flag()); },
          {"app sub: the long name '--help' of 'a' hides the built-in one",
           "app sub: the short name '-h' of 'b' hides the built-in one"}},
+        {"help and version kinds on arguments that are not flags",
+         [](Command& c) {
+             c.arg(Arg("a").long_name("a").action(cmdline::ArgAction::Help))
+                 .arg(Arg("b").action(cmdline::ArgAction::Version));
+         },
+         {"app sub: 'a' shows the help or the version but is not a flag with a name",
+          "app sub: 'b' shows the help or the version but is not a flag with a name"}},
         {"built-in version, on a command with a version",
          [](Command& c) { c.version("2.0").arg(Arg("a").long_name("version").short_name('V').flag()); },
          {"app sub: the long name '--version' of 'a' hides the built-in one",

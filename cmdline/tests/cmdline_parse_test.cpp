@@ -437,6 +437,28 @@ TEST(CmdlineParse, Version) {
     EXPECT_EQ(renamed->render(), "kit 1.2.3\n");
 }
 
+// The built-ins are flags of the help and version kinds: a flag of the program's declared with
+// the same kind does what they do, under its own names, and is listed with the others.
+TEST(CmdlineParse, OwnFlagsOfTheBuiltInKinds) {
+    Command root("tool");
+    root.version("1.0")
+        .arg(Arg("assist").long_name("assist").short_name('?').flag().action(cmdline::ArgAction::Help).help("Ask"))
+        .arg(Arg("release").long_name("release").flag().action(cmdline::ArgAction::Version));
+    for (const std::vector<std::string_view>& argv :
+         {std::vector<std::string_view>{"tool", "--assist"}, {"tool", "-?"}}) {
+        const auto error = parse_error(root, argv);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind(), ErrorKind::DisplayHelp);
+        EXPECT_EQ(error->message(), cmdline::render_help(root, std::vector<std::string_view>{"tool"}));
+    }
+    const auto version = parse_error(root, {"tool", "--release"});
+    ASSERT_TRUE(version.has_value());
+    EXPECT_EQ(version->render(), "tool 1.0\n");
+    const auto given = parse_error(root, {"tool", "--assist=yes"});
+    ASSERT_TRUE(given.has_value());
+    EXPECT_EQ(given->kind(), ErrorKind::UnexpectedValue);
+}
+
 // A root that wants words shows its help when it gets none, named after the root when
 // there is no element 0 at all.
 TEST(CmdlineParse, RootWithoutWords) {

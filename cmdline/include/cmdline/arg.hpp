@@ -45,9 +45,11 @@ enum class ValueType : std::uint8_t {
 
 /// What an option does each time it is given.
 enum class ArgAction : std::uint8_t {
-    Set,     ///< records its one value; given twice is an error
-    Count,   ///< a flag whose occurrences add up, saturating at its value type's maximum
-    Append,  ///< each occurrence adds its value (or its delimited values), in order
+    Set,      ///< records its one value; given twice is an error
+    Count,    ///< a flag whose occurrences add up, saturating at its value type's maximum
+    Append,   ///< each occurrence adds its value (or its delimited values), in order
+    Help,     ///< a flag that ends the parse with the command's help, as the built-in `-h`/`--help`
+    Version,  ///< a flag that ends the parse with the version, as the built-in `-V`/`--version`
 };
 
 /// The kind of the bounds of a declared range, as Arg::range was given them.

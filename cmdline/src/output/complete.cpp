@@ -6,8 +6,8 @@
 
 #include <cmdline/complete.hpp>
 
-#include "output/builtin_texts.hpp"
 #include "read/word_reading.hpp"
+#include "tree/builtins.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -22,12 +22,9 @@ namespace {
 using parsing::Frame;
 using parsing::Named;
 
-using builtin_texts::help_about;
-using builtin_texts::help_command_about;
-using builtin_texts::version_about;
-
-bool has_help_command(const Command& command) noexcept {
-    return command.has_subcommands() && command.find_subcommand("help") == nullptr;
+// Whether the option ends the parse where it stands (help, version): nothing can follow it.
+bool ends_parse(const Arg& arg) noexcept {
+    return arg.action() == ArgAction::Help || arg.action() == ArgAction::Version;
 }
 
 // Where the words before the cursor have led. The commands entered are chained as the
@@ -62,9 +59,9 @@ std::size_t read_option(Position& at, std::span<const std::string_view> words, s
     if (word.starts_with("--")) {
         const parsing::LongWord long_word = parsing::split_long(word);
         const Named named = parsing::find_long(frame, long_word.name);
-        if (named.arg == nullptr) {
-            const std::string_view name = long_word.name;
-            if (name == "help" || (name == "version" && !at.command().version().empty())) at.dead = true;
+        if (named.arg == nullptr) return i + 1;
+        if (ends_parse(*named.arg)) {
+            at.dead = true;
             return i + 1;
         }
         at.given.push_back(named.arg);
@@ -72,8 +69,9 @@ std::size_t read_option(Position& at, std::span<const std::string_view> words, s
     } else {
         for (std::size_t j = 1; j < word.size(); ++j) {
             const Arg* arg = parsing::find_short(frame, word[j]).arg;
-            if (arg == nullptr) {
-                if (word[j] == 'h' || (word[j] == 'V' && !at.command().version().empty())) at.dead = true;
+            if (arg == nullptr) break;
+            if (ends_parse(*arg)) {
+                at.dead = true;
                 break;
             }
             at.given.push_back(arg);
@@ -123,11 +121,12 @@ Position walk(const Command& root, std::span<const std::string_view> words, std:
         const Arg* slot = parsing::positional_at(at.command(), at.positionals);
         ++i;
         if (at.command().has_subcommands() && at.positionals == 0) {
-            if (word == "help" && has_help_command(at.command())) {
+            const Command* child = builtins::find_subcommand(at.command(), word);
+            if (child != nullptr && builtins::is_help_command(*child)) {
                 at.help_request = true;
                 continue;
             }
-            if (const Command* child = at.command().find_subcommand(word)) {
+            if (child != nullptr) {
                 at.enter(*child);
                 continue;
             }
@@ -190,14 +189,17 @@ void offer_options(Completion& out, const Position& at, std::string_view typed) 
     for (const Frame* f = at.frame().parent; f != nullptr; f = f->parent)
         for (const Arg& arg : f->command->args())
             if (arg.is_global()) offer_option(out, arg, at, typed);
-    offer(out, typed, "--help", help_about);
-    if (!at.command().version().empty()) offer(out, typed, "--version", version_about);
+    // The built-ins are offered by their long names only.
+    for (const Arg& arg : builtins::args_of(at.command()))
+        offer(out, typed, "--" + std::string(arg.long_name()), arg.help());
 }
 
 void offer_commands(Completion& out, const Command& command, std::string_view typed, bool with_help) {
     for (const Command& child : command.subcommands())
         if (!child.is_hidden()) offer(out, typed, std::string(child.name()), child.about());
-    if (with_help && has_help_command(command)) offer(out, typed, "help", help_command_about);
+    if (!with_help) return;
+    if (const Command* help = builtins::help_command_of(command))
+        offer(out, typed, std::string(help->name()), help->about());
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include <cmdline/parse.hpp>
 #include <cmdline/text_format.hpp>
 
-#include "output/builtin_texts.hpp"
 #include "output/help_text.hpp"
 #include "output/sgr.hpp"
+#include "tree/builtins.hpp"
 
 #include <algorithm>
 #include <string>
@@ -13,10 +13,6 @@
 namespace cmdline {
 
 namespace {
-
-using builtin_texts::help_about;
-using builtin_texts::help_command_about;
-using builtin_texts::version_about;
 
 struct Row {
     std::string left;
@@ -197,7 +193,8 @@ std::string render_help(const Command& command, std::span<const std::string_view
     if (command.has_subcommands()) {
         for (const Command& child : command.subcommands())
             if (!child.is_hidden()) rows.push_back({std::string(child.name()), std::string(child.about()), {}});
-        rows.push_back({"help", std::string(help_command_about), {}});
+        if (const Command* help = builtins::help_command_of(command))
+            rows.push_back({std::string(help->name()), std::string(help->about()), {}});
         append_section(out, "Commands", rows, format);
     }
 
@@ -219,8 +216,7 @@ std::string render_help(const Command& command, std::span<const std::string_view
     for (const Arg& arg : command.args())
         if (!arg.is_positional()) option_row(arg);
     for (const Arg* arg : inherited) option_row(*arg);
-    rows.push_back({"-h, --help", std::string(help_about), {}});
-    if (!command.version().empty()) rows.push_back({"-V, --version", std::string(version_about), {}});
+    for (const Arg& arg : builtins::args_of(command)) option_row(arg);
     append_section(out, "Options", rows, format);
     return out;
 }

@@ -9,6 +9,7 @@
 #include <cmdline/unicode/utf8.hpp>
 
 #include "output/help_text.hpp"
+#include "tree/builtins.hpp"
 
 #include <cstdio>
 #include <span>
@@ -101,16 +102,15 @@ std::string with_default(const Arg& arg) {
 }
 
 // The arguments and options of `command`, then the global options it inherits, as .TP items.
-void arguments(std::string& out, const Command& command, bool builtins,
+void arguments(std::string& out, const Command& command, bool with_builtins,
                std::span<const Arg* const> inherited = {}) {
     for (const Arg& arg : command.args())
         if (arg.is_positional()) item(out, positional_term(arg), with_default(arg));
     for (const Arg& arg : command.args())
         if (!arg.is_positional()) item(out, option_term(arg), with_default(arg));
     for (const Arg* arg : inherited) item(out, option_term(*arg), with_default(*arg));
-    if (!builtins) return;
-    item(out, "\\fB\\-h\\fR, \\fB\\-\\-help\\fR", "Print help");
-    if (!command.version().empty()) item(out, "\\fB\\-V\\fR, \\fB\\-\\-version\\fR", "Print version");
+    if (!with_builtins) return;
+    for (const Arg& arg : builtins::args_of(command)) item(out, option_term(arg), with_default(arg));
 }
 
 std::string page_name(std::span<const std::string_view> path) { return joined(path, '-'); }
@@ -155,9 +155,10 @@ std::string page(const Command& root, const Command& command, std::span<const st
                 out += ".RE\n";
             }
         }
-        child_path.back() = "help";
-        item(out, "\\fB" + roff(joined(child_path, ' '), true) + "\\fR [\\fICOMMAND\\fR]...",
-             "Print this message or the help of the given subcommand(s)");
+        if (const Command* help = builtins::help_command_of(command)) {
+            child_path.back() = help->name();
+            item(out, "\\fB" + roff(joined(child_path, ' '), true) + "\\fR [\\fICOMMAND\\fR]...", help->about());
+        }
     }
     out += ".SH VERSION\n" + roff(version) + "\n";
     return out;

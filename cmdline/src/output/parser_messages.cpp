@@ -5,6 +5,7 @@
 #include "output/help_text.hpp"
 #include "output/suggest.hpp"
 #include "parse/parser.hpp"
+#include "tree/builtins.hpp"
 
 #include <string>
 #include <utility>
@@ -58,7 +59,7 @@ void suggest_subcommand(Error& error, const Command& command, std::string_view w
     std::vector<std::string_view> listed;
     for (const Command& child : command.subcommands())
         if (!child.is_hidden()) listed.push_back(child.name());
-    if (command.has_subcommands() && command.find_subcommand("help") == nullptr) listed.push_back("help");
+    if (const Command* help = builtins::help_command_of(command)) listed.push_back(help->name());
     const std::string_view similar = best_suggestion(word, listed);
     if (!similar.empty())
         error.with_tip("a similar subcommand exists: " + in_quotes(similar), display_word(similar));

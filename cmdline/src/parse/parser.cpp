@@ -7,6 +7,7 @@
 #include "output/display.hpp"
 #include "parse/parser.hpp"
 #include "read/program_name.hpp"
+#include "tree/builtins.hpp"
 #include "tree/declaration_check.hpp"
 
 #include <optional>
@@ -47,8 +48,9 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
             continue;
         }
         if (command.has_subcommands() && positional_index == 0) {
-            if (word == "help" && command.find_subcommand("help") == nullptr) return help_subcommand(frame);
-            if (const Command* child = command.find_subcommand(word)) {
+            const Command* child = builtins::find_subcommand(command, word);
+            if (child != nullptr && builtins::is_help_command(*child)) return help_subcommand(frame);
+            if (child != nullptr) {
                 ++next_;
                 Matches child_matches;
                 const Frame child_frame{child, &frame, {}, &child_matches};

@@ -6,6 +6,7 @@
 #include "output/suggest.hpp"
 #include "parse/parser.hpp"
 #include "parse/values.hpp"
+#include "tree/builtins.hpp"
 
 #include <cmdline/unicode/utf8.hpp>
 
@@ -27,8 +28,20 @@ bool positional_free(const Command& command, const Matches& matches) {
     return false;
 }
 
-// After "help", these repeat the request rather than name a command.
-bool asks_for_help(std::string_view word) { return word == "help" || word == "-h" || word == "--help"; }
+// After the help subcommand, a word that repeats the request rather than names a command:
+// the help subcommand again, or the help flag alone.
+bool asks_for_help(const Frame& frame, std::string_view word) {
+    if (word == builtins::help_command_name()) return true;
+    if (!looks_like_option(word)) return false;
+    const Arg* arg = nullptr;
+    if (word.starts_with("--")) {
+        const LongWord long_word = split_long(word);
+        if (!long_word.attached) arg = builtins::find_long(*frame.command, long_word.name);
+    } else if (word.size() == 2) {
+        arg = builtins::find_short(*frame.command, word[1]);
+    }
+    return arg != nullptr && arg->action() == ArgAction::Help;
+}
 
 // The largest count a counter of this type holds.
 std::uint64_t count_limit(ValueType type) noexcept {
@@ -47,13 +60,12 @@ std::uint64_t count_limit(ValueType type) noexcept {
 // Whether the word (which looks like an option) names an option of the command, its own or
 // a built-in one, by its long name or by its first short letter.
 bool names_an_option(const Command& command, std::string_view word) {
-    const bool has_version = !command.version().empty();
     if (word.starts_with("--")) {
-        const std::string_view name = word.substr(2, word.find('=') - 2);
-        return command.find_long(name) != nullptr || name == "help" || (has_version && name == "version");
+        const std::string_view name = split_long(word).name;
+        return command.find_long(name) != nullptr || builtins::find_long(command, name) != nullptr;
     }
     const char letter = word[1];
-    return command.find_short(letter) != nullptr || letter == 'h' || (has_version && letter == 'V');
+    return command.find_short(letter) != nullptr || builtins::find_short(command, letter) != nullptr;
 }
 
 bool looks_like_negative_number(std::string_view word) {
@@ -86,8 +98,7 @@ Error Parser::unknown_option(const Frame& frame, std::string_view word, std::str
     for (const Frame* f = &frame; f != nullptr; f = f->parent)
         for (const Arg& arg : f->command->args())
             if (!arg.long_name().empty() && (f == &frame || arg.is_global())) longs.push_back(arg.long_name());
-    longs.push_back("help");
-    if (!frame.command->version().empty()) longs.push_back("version");
+    for (const Arg& arg : builtins::args_of(*frame.command)) longs.push_back(arg.long_name());
     const std::string_view similar = name.empty() ? std::string_view{} : best_suggestion(name, longs);
     if (!similar.empty())
         error.with_tip("a similar argument exists: '--" + std::string(similar) + "'", "--" + std::string(similar));
@@ -98,21 +109,10 @@ Error Parser::unknown_option(const Frame& frame, std::string_view word, std::str
 }
 
 std::optional<Error> Parser::long_option(const Frame& frame) {
-    const Command& command = *frame.command;
     const std::string_view word = words_[next_];
     const auto [name, attached] = split_long(word);
     const Named named = find_long(frame, name);
-    if (named.arg == nullptr) {
-        const bool builtin = name == "help" || (name == "version" && !command.version().empty());
-        if (builtin && attached)
-            return failure(frame, ErrorKind::UnexpectedValue,
-                           "unexpected value " + in_quotes(*attached) + " for '--" + std::string(name)
-                               + "' found; no more were expected")
-                .with_offending(display_word(*attached));
-        if (name == "help") return display(frame, ErrorKind::DisplayHelp);
-        if (builtin) return display_version(frame);
-        return unknown_option(frame, word, name);
-    }
+    if (named.arg == nullptr) return unknown_option(frame, word, name);
     ++next_;
     const std::string_view spelled = word.substr(0, 2 + name.size());
     if (named.arg->is_flag()) return flag(frame, named, spelled, attached);
@@ -120,23 +120,12 @@ std::optional<Error> Parser::long_option(const Frame& frame) {
 }
 
 std::optional<Error> Parser::short_options(const Frame& frame) {
-    const Command& command = *frame.command;
     const std::string_view word = words_[next_];
     ++next_;
     for (std::size_t j = 1; j < word.size(); ++j) {
         const char letter = word[j];
         const Named named = find_short(frame, letter);
         if (named.arg == nullptr) {
-            const bool builtin = letter == 'h' || (letter == 'V' && !command.version().empty());
-            if (builtin && word.substr(j + 1).starts_with('=')) {
-                --next_;
-                return failure(frame, ErrorKind::UnexpectedValue,
-                               "unexpected value " + in_quotes(word.substr(j + 2)) + " for '"
-                                   + (letter == 'h' ? "--help" : "--version") + "' found; no more were expected")
-                    .with_offending(display_word(word.substr(j + 2)));
-            }
-            if (letter == 'h') return display(frame, ErrorKind::DisplayHelp);
-            if (builtin) return display_version(frame);
             const std::size_t length = unicode::decode_utf8(word, j).length;
             --next_;
             return unknown_option(frame, "-" + std::string(word.substr(j, length)), {});
@@ -170,6 +159,8 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
                            + " found; no more were expected")
             .with_offending(display_word(*attached));
     }
+    if (arg.action() == ArgAction::Help) return display(frame, ErrorKind::DisplayHelp);
+    if (arg.action() == ArgAction::Version) return display_version(frame);
     if (arg.action() == ArgAction::Count) {
         MatchesWriter::add_one(matches, arg.id(), arg.value_type(), count_limit(arg.value_type()));
         return std::nullopt;
@@ -226,7 +217,7 @@ Error Parser::help_subcommand(const Frame& frame) {
     for (; next_ < words_.size(); ++next_) {
         const std::string_view word = words_[next_];
         const Command* child = named.back().command->find_subcommand(word);
-        if (child == nullptr && asks_for_help(word)) continue;
+        if (child == nullptr && asks_for_help(named.back(), word)) continue;
         if (child == nullptr) {
             const std::vector<std::string_view> path = path_of(named.back());
             Error error(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));

@@ -2,6 +2,7 @@
 #include "read/word_reading.hpp"
 
 #include "parse/values.hpp"
+#include "tree/builtins.hpp"
 
 namespace cmdline::parsing {
 
@@ -41,6 +42,9 @@ Named find_long(const Frame& frame, std::string_view name) noexcept {
         }
         out = {};
     }
+    // The built-in options come after every declared one in reach.
+    out.arg = builtins::find_long(*frame.command, name);
+    if (out.arg != nullptr) out.owner = &frame;
     return out;
 }
 
@@ -49,6 +53,7 @@ Named find_short(const Frame& frame, char letter) noexcept {
         const Arg* arg = f->command->find_short(letter);
         if (arg != nullptr && (f == &frame || arg->is_global())) return {arg, f, false};
     }
+    if (const Arg* arg = builtins::find_short(*frame.command, letter)) return {arg, &frame, false};
     return {};
 }
 

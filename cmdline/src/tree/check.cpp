@@ -5,6 +5,7 @@
 #include <cmdline/check.hpp>
 
 #include "parse/values.hpp"
+#include "tree/builtins.hpp"
 #include "tree/declaration_check.hpp"
 
 #include <optional>
@@ -52,7 +53,6 @@ private:
 
     void check_names(const Place& place) {
         const Command& command = place.command;
-        const bool has_version = !command.version().empty();
         const auto args = command.args();
         for (std::size_t i = 0; i < args.size(); ++i) {
             const Arg& arg = args[i];
@@ -68,11 +68,11 @@ private:
                                      + std::string(earlier.id()) + "' and " + id);
             }
             const std::string_view long_name = arg.long_name();
-            if (long_name == "help" || (has_version && long_name == "version"))
+            if (!long_name.empty() && builtins::find_long(command, long_name) != nullptr)
                 fault(place,
                       "the long name '--" + std::string(long_name) + "' of " + id + " hides the built-in one");
             const char letter = arg.short_name();
-            if (letter == 'h' || (has_version && letter == 'V'))
+            if (letter != '\0' && builtins::find_short(command, letter) != nullptr)
                 fault(place,
                       "the short name '-" + std::string(1, letter) + "' of " + id + " hides the built-in one");
         }
@@ -106,6 +106,9 @@ private:
                 fault(place, "the counter " + id + " must be a flag of an integer type");
             if (arg.action() == ArgAction::Append && (arg.is_flag() || arg.is_positional()))
                 fault(place, id + " appends values but is not an option that takes one");
+            if ((arg.action() == ArgAction::Help || arg.action() == ArgAction::Version)
+                && (!arg.is_flag() || arg.is_positional()))
+                fault(place, id + " shows the help or the version but is not a flag with a name");
             if (arg.value_delimiter() != '\0' && arg.is_flag())
                 fault(place, "the flag " + id + " takes no value to split");
             if (arg.is_negatable()
