@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Installation of kiv: the program (component "kiv", with its manual pages and completion
-# scripts, installed beside the program in tools/kiv), and kiv's grammar and model as a
-# library with its headers and a CMake package, find_package(kiv CONFIG) giving kiv::cli
-# (component "kiv-dev"). cmdline installs itself: its own project's rules, component "cmdline".
+# scripts, installed beside the program in tools/kiv, and the licence in kiv's documentation
+# folder), and kiv's grammar and model as a library with its headers and a CMake package,
+# find_package(kiv CONFIG) giving kiv::cli (component "kiv-dev"). cmdline installs itself: its own project's rules, component "cmdline".
 include(CMakePackageConfigHelpers)
 
 set(kiv_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/kiv)
@@ -17,6 +17,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/cli/include/ ${PROJECT_BINARY_DIR}/cli/g
 install(EXPORT kiv-targets NAMESPACE kiv:: DESTINATION ${kiv_package_dir} FILE kiv-targets.cmake
         COMPONENT kiv-dev)
 install(TARGETS kiv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kiv)
+set(KIV_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/kiv CACHE PATH
+    "Where kiv's LICENSE is installed (relative to the prefix)")
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${KIV_INSTALL_DOCDIR} COMPONENT kiv)
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/package/kiv-config.cmake.in
                               ${PROJECT_BINARY_DIR}/package/kiv-config.cmake INSTALL_DESTINATION ${kiv_package_dir})

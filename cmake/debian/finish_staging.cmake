@@ -2,9 +2,10 @@
 # Run by CPack on the staged files of every package before it is built: moves zsh completion
 # to where Debian's zsh reads packaged completions (share/zsh/vendor-completions, not
 # site-functions), adds the files Debian asks of every package
-# (usr/share/doc/<package>/copyright and changelog.gz) and compresses the manual pages, all with gzip -9n so that a rebuild gives the same bytes. Static libraries
-# lose their debugging information and programs their compiler notes, as in Debian's own
-# packages.
+# (usr/share/doc/<package>/copyright, which holds the licence in place of the LICENSE files
+# the components install, and changelog.gz) and compresses the manual pages, all with gzip -9n
+# so that a rebuild gives the same bytes. Static libraries lose their debugging information
+# and programs their compiler notes, as in Debian's own packages.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -23,6 +24,17 @@ foreach(component ${CPACK_COMPONENTS_ALL})
   if(IS_DIRECTORY ${root}/share/zsh/site-functions)
     file(RENAME ${root}/share/zsh/site-functions ${root}/share/zsh/vendor-completions)
   endif()
+  # The copyright file holds the licence, as Debian asks: the LICENSE copies that the
+  # components install beside their documentation are left out.
+  file(GLOB licences ${root}/share/doc/*/LICENSE)
+  foreach(licence ${licences})
+    file(REMOVE ${licence})
+    get_filename_component(folder ${licence} DIRECTORY)
+    file(GLOB left ${folder}/*)
+    if(NOT left)
+      file(REMOVE_RECURSE ${folder})
+    endif()
+  endforeach()
   set(doc ${root}/share/doc/${package})
   file(MAKE_DIRECTORY ${doc})
   file(COPY_FILE ${CPACK_KIV_DEBIAN_COPYRIGHT} ${doc}/copyright)

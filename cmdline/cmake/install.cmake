@@ -1,11 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Installation as C++ developers expect it: the static library and its public headers (the
 # Unicode part is inside the library, its headers are not installed), the CMake package that
-# find_package(cmdline 1.0 CONFIG) reads, and a pkg-config file. All in the component
-# "cmdline", so a packager can install it alone.
+# find_package(cmdline 1.0 CONFIG) reads, a pkg-config file, and the licence in cmdline's
+# documentation folder. All in the component "cmdline", so a packager can install it alone.
 include(CMakePackageConfigHelpers)
 
 set(cmdline_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/cmdline)
+# cmdline's own documentation folder, also when a project of another name adds it (whose
+# CMAKE_INSTALL_DOCDIR would be that project's).
+set(CMDLINE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/cmdline CACHE PATH
+    "Where cmdline's LICENSE is installed (relative to the prefix)")
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMDLINE_INSTALL_DOCDIR} COMPONENT cmdline)
 
 install(TARGETS cmdline EXPORT cmdline-targets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT cmdline
