@@ -59,9 +59,9 @@ step "libcmdline-dev installed with dpkg -i"
 dpkg -i "$dev_deb"
 work=$(mktemp -d)
 # shellcheck disable=SC2046  # pkg-config's flags are words
-g++ -std=c++20 examples/greet/greet.cpp $(pkg-config --cflags --libs cmdline) -o "$work/greet"
+g++ -std=c++20 cmdline/examples/greet/greet.cpp $(pkg-config --cflags --libs cmdline) -o "$work/greet"
 "$work/greet" World --times 2
-cmake -S examples/greet -B "$work/build" -G Ninja >/dev/null
+cmake -S cmdline/examples/greet -B "$work/build" -G Ninja >/dev/null
 cmake --build "$work/build" >/dev/null
 "$work/build/greet" --shout packaged
 rm -rf "$work"

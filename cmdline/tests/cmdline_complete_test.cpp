@@ -110,7 +110,7 @@ TEST(CmdlineComplete, RequestAndAnswer) {
 }
 
 TEST(CmdlineComplete, ScriptsAreMadeForTheProgram) {
-    EXPECT_EQ(cmdline::completion_variable("kiv"), "KIV_COMPLETE");
+    EXPECT_EQ(cmdline::completion_variable("app"), "APP_COMPLETE");
     EXPECT_EQ(cmdline::completion_variable("my-tool2"), "MY_TOOL2_COMPLETE");
     for (const cmdline::Shell shell :
          {cmdline::Shell::Bash, cmdline::Shell::Zsh, cmdline::Shell::Fish, cmdline::Shell::PowerShell}) {

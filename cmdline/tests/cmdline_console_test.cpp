@@ -46,7 +46,7 @@ TEST(ConsoleText, Units) {
         std::u16string_view units;
     } rows[] = {
         {"", u""},
-        {"Usage: kiv [COMMAND]", u"Usage: kiv [COMMAND]"},
+        {"Usage: app [COMMAND]", u"Usage: app [COMMAND]"},
         {"a\0b"sv, u"a\0b"sv},
         // Line ends as a text-mode stream writes them to a file.
         {"a\nb\n\n", u"a\r\nb\r\n\r\n"},

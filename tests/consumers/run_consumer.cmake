@@ -26,12 +26,13 @@ function(installed_files out)
 endfunction()
 
 if(MODE STREQUAL "kiv_component")
-  # What a packager installs for kiv: the program with its manual pages and completion
-  # scripts, and nothing else (no library, header or CMake package).
+  # What a packager installs for kiv: the program with its manual pages, completion scripts
+  # and licence, and nothing else (no library, header or CMake package).
   install_component(kiv)
   installed_files(files)
-  set(expected bin/kiv share/bash-completion/completions/kiv share/fish/vendor_completions.d/kiv.fish
-               share/kiv/kiv.ps1 share/man/man1/kiv-live.1 share/man/man1/kiv.1 share/zsh/site-functions/_kiv)
+  set(expected bin/kiv share/bash-completion/completions/kiv share/doc/kiv/LICENSE
+               share/fish/vendor_completions.d/kiv.fish share/kiv/kiv.ps1 share/man/man1/kiv-live.1
+               share/man/man1/kiv.1 share/zsh/site-functions/_kiv)
   if(NOT files STREQUAL expected)
     string(REPLACE ";" "\n  " files "${files}")
     string(REPLACE ";" "\n  " expected "${expected}")
@@ -48,6 +49,10 @@ if(MODE STREQUAL "pkg_config")
   install_component(cmdline)
   file(GLOB_RECURSE pc_file ${WORK_DIR}/prefix/*/cmdline.pc)
   get_filename_component(pc_dir "${pc_file}" DIRECTORY)
+  file(READ ${pc_file} pc_text)
+  if(NOT pc_text MATCHES "\nLicense: MIT\n")
+    message(FATAL_ERROR "${pc_file} does not say 'License: MIT':\n${pc_text}")
+  endif()
   find_program(PKG_CONFIG pkg-config REQUIRED)
   set(ENV{PKG_CONFIG_PATH} ${pc_dir})
   execute_process(COMMAND ${PKG_CONFIG} --cflags --libs cmdline OUTPUT_VARIABLE flags
@@ -57,7 +62,7 @@ if(MODE STREQUAL "pkg_config")
   separate_arguments(flags UNIX_COMMAND "${flags}")
   separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
   file(MAKE_DIRECTORY ${WORK_DIR}/build)
-  execute_process(COMMAND ${CXX_COMPILER} -std=c++20 ${cxx_flags} ${SOURCE_DIR}/examples/greet/greet.cpp ${flags}
+  execute_process(COMMAND ${CXX_COMPILER} -std=c++20 ${cxx_flags} ${SOURCE_DIR}/cmdline/examples/greet/greet.cpp ${flags}
                           -o ${WORK_DIR}/build/greet
                   RESULT_VARIABLE status OUTPUT_VARIABLE build_log ERROR_VARIABLE build_log)
   if(NOT status EQUAL 0)
@@ -78,7 +83,10 @@ else()
   if(MODE STREQUAL "find_package")
     # The engine's component alone: the library, the headers and the package files.
     install_component(cmdline)
-    set(project_dir ${SOURCE_DIR}/examples/greet)
+    if(NOT EXISTS ${WORK_DIR}/prefix/share/doc/cmdline/LICENSE)
+      message(FATAL_ERROR "the component cmdline installs no share/doc/cmdline/LICENSE")
+    endif()
+    set(project_dir ${SOURCE_DIR}/cmdline/examples/greet)
     list(APPEND arguments -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
   elseif(MODE STREQUAL "add_subdirectory")
     set(project_dir ${SOURCE_DIR}/tests/consumers/add_subdirectory)

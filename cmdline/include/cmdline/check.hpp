@@ -14,7 +14,7 @@ namespace cmdline {
 
 /// One mistake in the declarations of a command tree.
 struct DeclarationFault {
-    /// The names from the root down to the command the mistake is in, e.g. "kiv live start".
+    /// The names from the root down to the command the mistake is in, e.g. "app remote add".
     std::string command_path;
     /// What is wrong, e.g. "two arguments have the identifier 'id'".
     std::string problem;
@@ -45,7 +45,7 @@ struct DeclarationFault {
 /// `parse` reports wherever it would use it.
 [[nodiscard]] std::vector<DeclarationFault> check_declarations(const Command& root);
 
-/// "kiv live start: two arguments have the identifier 'id'".
+/// "app remote add: two arguments have the identifier 'name'".
 [[nodiscard]] std::string to_string(const DeclarationFault& fault);
 
 /// A command tree with faulty declarations was given to `parse`: a programming error.

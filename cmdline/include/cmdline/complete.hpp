@@ -54,7 +54,7 @@ struct Completion {
 /// the end means an empty word. Hidden commands and aliases are followed but never offered.
 Completion complete(const Command& root, std::span<const std::string_view> words, std::size_t cursor);
 
-/// The variable that turns `program` into its own completer: "KIV_COMPLETE" for "kiv", the
+/// The variable that turns `program` into its own completer: "APP_COMPLETE" for "app", the
 /// program name in upper case, any character but a letter or digit (such as '-') as '_',
 /// then "_COMPLETE".
 std::string completion_variable(std::string_view program);

@@ -11,7 +11,7 @@ namespace cmdline {
 
 /// One manual page, ready to be written to its file.
 struct ManPage {
-    std::string file_name;  ///< "kiv.1", "kiv-live.1"
+    std::string file_name;  ///< "app.1", "app-remote.1"
     std::string text;       ///< the page, in man(7) format
 };
 

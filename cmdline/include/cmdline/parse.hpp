@@ -51,12 +51,12 @@ enum class GlobalValues {
                                                  const Environment& environment, GlobalValues globals);
 
 /// The help of `command`, named by `path`: the program name, then the names of the commands
-/// from the root down to `command` itself, e.g. {"kiv", "live", "start"}.
+/// from the root down to `command` itself, e.g. {"app", "remote", "add"}.
 [[nodiscard]] std::string render_help(const Command& command, std::span<const std::string_view> path);
 /// The same laid out for a stream: wrapped at `format.width`, headings styled when `format.styled`.
 [[nodiscard]] std::string render_help(const Command& command, std::span<const std::string_view> path,
                                       const TextFormat& format);
-/// "Usage: kiv live start [OPTIONS] <ID>" for the same arguments.
+/// "Usage: app remote add [OPTIONS] <NAME>" for the same arguments.
 [[nodiscard]] std::string render_usage(const Command& command, std::span<const std::string_view> path);
 
 }  // namespace cmdline

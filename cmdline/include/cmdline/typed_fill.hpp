@@ -47,7 +47,7 @@ bool take(Filling& filling, std::string_view id, std::vector<std::string>& field
 bool fail(Filling& filling, Error error);
 Error missing_value(std::string_view id);
 
-// The takes of the other value types: the same steps, for types kiv's commands do not use.
+// The takes of every other value type: the same steps, compiled where they are used.
 template <MatchValue T> bool take(Filling& filling, std::string_view id, T& field) {
     std::optional<T> value = filling.matches.remove_one<T>(id);
     if (!value) return fail(filling, missing_value(id));

@@ -58,7 +58,7 @@ std::string joined(std::span<const std::string_view> path, char separator) {
     return out;
 }
 
-// "kiv live start [OPTIONS] <ID>": the command path in bold, the rest as usage writes it
+// "app remote add [OPTIONS] <NAME>": the command path in bold, the rest as usage writes it
 // ("[OPTIONS]" also for a command that only inherits global options, as its help has it).
 std::string synopsis(const Command& command, std::span<const std::string_view> path, bool inherited_options) {
     std::string usage = render_usage(command, path, inherited_options);
