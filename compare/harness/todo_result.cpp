@@ -1,16 +1,60 @@
 // SPDX-License-Identifier: MIT
 // The JSON object of a TodoResult: keys in the contract's order, strings escaped as JSON
-// requires, bytes that are not UTF-8 written as U+FFFD, numbers exact.
+// requires, bytes that are not UTF-8 written as U+FFFD, numbers exact. It is gathered in a
+// buffer and written in one piece, so that the comparison times the parsers rather than a
+// stream's bookkeeping for each piece of the object.
 
 #include "todo_result.hpp"
 
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <ostream>
 #include <string_view>
 
 namespace {
+
+// Text gathered for a stream, written when the buffer is full and at the end.
+class Buffered {
+public:
+    explicit Buffered(std::ostream& out) : out_(out) {}
+    Buffered(const Buffered&) = delete;
+    Buffered& operator=(const Buffered&) = delete;
+    ~Buffered() { flush(); }
+
+    void write(const char* text, std::size_t size) {
+        if (used_ + size > buffer_.size()) flush();
+        if (size > buffer_.size()) {
+            out_.write(text, static_cast<std::streamsize>(size));
+            return;
+        }
+        std::memcpy(buffer_.data() + used_, text, size);
+        used_ += size;
+    }
+    Buffered& operator<<(std::string_view text) {
+        write(text.data(), text.size());
+        return *this;
+    }
+    Buffered& operator<<(char c) { return *this << std::string_view(&c, 1); }
+    template <std::integral Number> Buffered& operator<<(Number value) {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        write(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        return *this;
+    }
+
+private:
+    void flush() {
+        out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
+    }
+
+    std::ostream& out_;
+    std::array<char, 512> buffer_;
+    std::size_t used_ = 0;
+};
 
 // The length of the valid UTF-8 sequence at text[at], or 0 when none starts there.
 std::size_t utf8_sequence(std::string_view text, std::size_t at) {
@@ -44,7 +88,7 @@ std::size_t utf8_sequence(std::string_view text, std::size_t at) {
     return length;
 }
 
-void write_string(std::ostream& out, std::string_view text) {
+void write_string(Buffered& out, std::string_view text) {
     out << '"';
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = utf8_sequence(text, at);
@@ -67,7 +111,7 @@ void write_string(std::ostream& out, std::string_view text) {
                     static constexpr char hex[] = "0123456789abcdef";
                     out << "\\u00" << hex[(c >> 4) & 0xF] << hex[c & 0xF];
                 } else {
-                    out.write(text.data() + at, static_cast<std::streamsize>(length));
+                    out.write(text.data() + at, length);
                 }
         }
         at += length;
@@ -75,13 +119,13 @@ void write_string(std::ostream& out, std::string_view text) {
     out << '"';
 }
 
-template <class Number> void write_number(std::ostream& out, Number value) {
+template <class Number> void write_number(Buffered& out, Number value) {
     std::array<char, 32> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    out.write(digits.data(), end - digits.data());
+    out.write(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
-void write_strings(std::ostream& out, const std::vector<std::string>& texts) {
+void write_strings(Buffered& out, const std::vector<std::string>& texts) {
     out << '[';
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) out << ',';
@@ -90,7 +134,7 @@ void write_strings(std::ostream& out, const std::vector<std::string>& texts) {
     out << ']';
 }
 
-const char* boolean(bool value) { return value ? "true" : "false"; }
+std::string_view boolean(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
@@ -103,7 +147,8 @@ bool is_valid_utf8(const std::string& text) {
     return true;
 }
 
-void write_json(std::ostream& out, const TodoResult& result) {
+void write_json(std::ostream& stream, const TodoResult& result) {
+    Buffered out(stream);
     out << "{\"command\":";
     write_string(out, result.command);
     out << ",\"verbose\":" << result.verbose << ",\"quiet\":" << boolean(result.quiet) << ",\"color\":";
