@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-NAMES = {"cmdline": "cmdline", "cli11": "CLI11", "cxxopts": "cxxopts", "boost": "Boost"}
+NAMES = {"cmdline": "cmdline", "cli11": "CLI11", "cxxopts": "cxxopts", "boost": "Boost", "floor": "by hand"}
 
 
 def read(directory, peer, kind):
@@ -77,31 +77,42 @@ def main():
         m[peer]["startup"] = result["median"]
         m[peer]["startup_cpu"] = result["user"] + result["system"]
 
-    print(f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} on {machine()}.\n")
-    print("| | " + " | ".join(NAMES[p] for p in peers) + " |")
-    print("|---|" + "---|" * len(peers))
+    # cmdline's figures as ratios to those of todo written by hand (the floor), in a last column.
+    ratios = "cmdline" in m and "floor" in m
 
-    def row(title, cell):
-        print(f"| {title} | " + " | ".join(cell(p) for p in peers) + " |")
+    print(f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} on {machine()}.\n")
+    print("| | " + " | ".join(NAMES[p] for p in peers) + (" | cmdline ÷ by hand |" if ratios else " |"))
+    print("|---|" + "---|" * (len(peers) + ratios))
+
+    def row(title, cell, figure=None):
+        last = ""
+        if ratios:
+            floor = figure("floor") if figure else 0
+            last = f" {figure('cmdline') / floor:.2f} × |" if floor else " |"
+        print(f"| {title} | " + " | ".join(cell(p) for p in peers) + " |" + last)
 
     row("contract lines right, with workarounds", lambda p: "{} of {}".format(*m[p]["with"]))
     row("contract lines right, without workarounds", lambda p: "{} of {}".format(*m[p]["plain"]))
     row("workaround lines (lines of the declaration unit)",
         lambda p: "{1} ({0})".format(*m[p]["lines"]))
-    row("CPU time to compile the declaration unit, `-O2`", lambda p: f"{m[p]['compile']:.2f} s")
+    row("CPU time to compile the declaration unit, `-O2`", lambda p: f"{m[p]['compile']:.2f} s",
+        lambda p: m[p]["compile"])
 
     def size(p):
         exe, library = m[p]["size"]
         text = f"{exe / 1024:,.0f} KiB"
         return text + (f" + {library / 1024:,.0f} KiB library = {(exe + library) / 1024:,.0f} KiB" if library else "")
 
-    row("stripped program (and the parser's shared library)", size)
-    row("time per call: tree, parse, values out (median)", lambda p: f"{m[p]['bench'][0] / 1000:.2f} µs")
-    row("heap allocations per call", lambda p: f"{m[p]['bench'][1]:.1f}")
+    row("stripped release program (and the parser's shared library)", size, lambda p: sum(m[p]["size"]))
+    row("time per call: tree, parse, values out (median)", lambda p: f"{m[p]['bench'][0] / 1000:.3f} µs",
+        lambda p: m[p]["bench"][0])
+    row("heap allocations per call", lambda p: f"{m[p]['bench'][1]:.2f}", lambda p: m[p]["bench"][1])
     row("start-up of `todo list`: median (× `true`)",
-        lambda p: f"{m[p]['startup'] * 1000:.2f} ms ({m[p]['startup'] / true_median:.2f} ×)")
+        lambda p: f"{m[p]['startup'] * 1000:.2f} ms ({m[p]['startup'] / true_median:.2f} ×)",
+        lambda p: m[p]["startup"])
     row("start-up of `todo list`: CPU time (× `true`)",
-        lambda p: f"{m[p]['startup_cpu'] * 1000:.2f} ms ({m[p]['startup_cpu'] / true_cpu:.2f} ×)")
+        lambda p: f"{m[p]['startup_cpu'] * 1000:.2f} ms ({m[p]['startup_cpu'] / true_cpu:.2f} ×)",
+        lambda p: m[p]["startup_cpu"])
     for i, (what, words, _) in enumerate(m[peers[0]]["hostile"]):
         def cell(p, i=i):
             plain = m[p]["hostile"][i][2]
@@ -112,7 +123,7 @@ def main():
     if "cmdline" not in m:
         return
     c = m["cmdline"]
-    peers_only = [p for p in peers if p != "cmdline"]
+    peers_only = [p for p in peers if p not in ("cmdline", "floor")]
     fastest = min(peers_only, key=lambda p: m[p]["bench"][0])
     goals = [
         ("time per call at most a tenth of the fastest peer's (" + NAMES[fastest] + ")",
@@ -122,11 +133,23 @@ def main():
          c["compile"] / min(m[p]["compile"] for p in peers_only), 0.999),
         ("program no larger than any peer's (its shared library counted)",
          sum(c["size"]) / min(sum(m[p]["size"]) for p in peers_only), 1.0),
+        ("program no larger than Boost's program alone (without its shared library)",
+         sum(c["size"]) / m["boost"]["size"][0], 1.0),
         ("start-up no slower than any peer's (median)",
          c["startup"] / min(m[p]["startup"] for p in peers_only), 1.0),
         ("start-up no slower than any peer's (CPU time)",
          c["startup_cpu"] / min(m[p]["startup_cpu"] for p in peers_only), 1.0),
     ]
+    if "floor" in m:
+        f = m["floor"]
+        # The floor's allocations are those of the result it fills: cmdline's beyond them are its own.
+        goals += [
+            ("time per call at most 3 × todo written by hand", c["bench"][0] / f["bench"][0], 3.0),
+            ("heap allocations per call beyond the floor's at most 1 (the difference)",
+             c["bench"][1] - f["bench"][1], 1.0),
+            ("start-up at most 1.05 × todo written by hand (median)", c["startup"] / f["startup"], 1.05),
+            ("start-up at most 1.05 × todo written by hand (CPU time)", c["startup_cpu"] / f["startup_cpu"], 1.05),
+        ]
     print("\n| goal | ratio | met |\n|---|---|---|")
     for title, ratio, limit in goals:
         print(f"| {title} | {ratio:.3f} | {'yes' if ratio <= limit else 'no'} |")

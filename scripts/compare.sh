@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Measures cmdline beside CLI11, cxxopts and Boost.Program_options on the same program: the
-# todo contract, written on each (compare/), and cmdline's own examples/todo. Builds
-# everything with g++ -O2 in build/compare, measures in one run and prints one table (Markdown)
-# with a column per parser; the details (each contract line, passed or not) are written to
-# build/compare/report/. Takes a few minutes; not part of the build or of CI.
+# todo contract, written on each (compare/), and cmdline's own examples/todo, with todo written
+# by hand with no library (compare/floor) as the floor. Builds everything with g++ in
+# build/compare: at -O2 for the contract, the compile times and the time per call, and as the
+# release preset builds it (its settings, the C++ runtime shared) for the size and the
+# start-up of each program. Measures in one run and prints one table (Markdown) with a column
+# per parser and cmdline's figures as ratios to the floor's; the details (each contract line,
+# passed or not) are written to build/compare/report/. Takes a few minutes; not part of the
+# build or of CI.
 #
 #   scripts/compare.sh [--quick] [--source TREE]
 #     --quick          fewer benchmark rounds, start-up runs and compilations
@@ -61,12 +65,36 @@ else
   echo "compare.sh: $todo/todo.cpp is missing: the cmdline column is left out" >&2
 fi
 
+peers+=(floor)
+
 # Every peer at -O2, without ccache, so that the compile times are real.
 cmake -S "$root/compare" -B "$build/peers" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER=g++ -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_PREFIX_PATH="$prefix" \
   -DTODO_EXAMPLE_DIR="$todo" -DCMAKE_CXX_COMPILER_LAUNCHER= >/dev/null
 cmake --build "$build/peers" -j2 >/dev/null
 bin=$build/peers
+
+# The programs as the release preset builds them, for their size and start-up: cmdline's is
+# examples/todo's own program, built by the source tree's release preset; every other peer's
+# is built with the preset's settings (Release, g++, unity build).
+release=$build/release
+declare -A program
+if [[ " ${peers[*]} " == *" cmdline "* ]]; then
+  if ! grep -qs "CMAKE_HOME_DIRECTORY:INTERNAL=$source_tree\$" "$release/cmdline/CMakeCache.txt"; then
+    rm -rf "$release/cmdline"
+  fi
+  cmake -S "$source_tree" --preset release -B "$release/cmdline" -DKIV_BUILD_TESTS=OFF \
+    -DKIV_BUILD_BENCHMARKS=OFF -DKIV_BUILD_EXAMPLES=ON -DKIV_INSTALL=OFF >/dev/null
+  cmake --build "$release/cmdline" -j2 --target todo >/dev/null
+  program[cmdline]=$release/cmdline/examples/todo/todo
+fi
+cmake -S "$root/compare" -B "$release/peers" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_PREFIX_PATH="$prefix" -DTODO_EXAMPLE_DIR="$todo" >/dev/null
+for peer in "${peers[@]}"; do
+  [ "$peer" = cmdline ] && continue
+  cmake --build "$release/peers" -j2 --target "todo_$peer" >/dev/null
+  program[$peer]=$release/peers/todo_$peer
+done
 
 for peer in "${peers[@]}"; do
   out=$report/$peer
@@ -92,15 +120,16 @@ for peer in "${peers[@]}"; do
     best=$(awk -v a="$best" -v b="$seconds" 'BEGIN { print (a == "" || b < a) ? b : a }')
   done
   echo "$best" >"$out.compile"
-  # Stripped size of the program, and of any shared library of the parser it needs.
-  strip -o "$bin/todo_$peer.stripped" "$bin/todo_$peer"
-  libraries=$(ldd "$bin/todo_$peer" | awk '/boost|cmdline|cxxopts|CLI/ { print $3 }')
+  # Stripped size of the release program, and of any shared library of the parser it needs
+  # (the C and C++ runtimes are shared by all and not counted).
+  strip -o "$release/todo_$peer.stripped" "${program[$peer]}"
+  libraries=$(ldd "${program[$peer]}" | awk '/boost|cmdline|cxxopts|CLI/ { print $3 }')
   library_size=0
   for library in $libraries; do
-    strip -o "$bin/library.stripped" "$(readlink -f "$library")"
-    library_size=$((library_size + $(stat -c %s "$bin/library.stripped")))
+    strip -o "$release/library.stripped" "$(readlink -f "$library")"
+    library_size=$((library_size + $(stat -c %s "$release/library.stripped")))
   done
-  echo "$(stat -c %s "$bin/todo_$peer.stripped") $library_size" >"$out.size"
+  echo "$(stat -c %s "$release/todo_$peer.stripped") $library_size" >"$out.size"
 done
 
 # Time and allocations per call, the peers in turn, in rounds, so that a slow stretch of the
@@ -110,9 +139,9 @@ for round in $(seq "$rounds"); do
   for peer in "${peers[@]}"; do "$bin/harness_$peer" bench 1 "$calls" >>"$report/$peer.bench"; done
 done
 
-# Start-up of `todo list` against `true`, all in one hyperfine run.
+# Start-up of each release program's `todo list` against `true`, all in one hyperfine run.
 commands=()
-for peer in "${peers[@]}"; do commands+=("$bin/todo_$peer list"); done
+for peer in "${peers[@]}"; do commands+=("${program[$peer]} list"); done
 hyperfine -N --warmup 50 --runs "$startup_runs" --export-json "$report/startup.json" true "${commands[@]}" \
   >"$report/startup.txt" 2>&1
 
