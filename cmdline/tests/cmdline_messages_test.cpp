@@ -5,8 +5,11 @@
 
 #include "cmdline_fixture.hpp"
 
+#include <cmdline/value_parser.hpp>
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +175,9 @@ TEST(CmdlineMessages, ProgramName) {
         {"to\nol", "to\\nol"},
         {"/bin/\x1b[31mkit", "\\u{1b}[31mkit"},
         {"k\xc2\x9bit/", "k\\u{9b}it"},
+        {"/bin/k\xe2\x80\xaeti", "k\\u{202e}ti"},
+        {"k\xe2\x80\x8bit", "k\\u{200b}it"},
+        {"k\xe2\x80\xa8it", "k\\u{2028}it"},
     };
     const Command root = tool_tree();
     for (const Row& row : rows) {
@@ -197,8 +203,9 @@ TEST(CmdlineMessages, ProgramName) {
     }
 }
 
-// Control characters of a word are escaped in a message: C0, DEL and the C1 range (U+009B alone
-// starts a terminal sequence), with the escape written in full hexadecimal.
+// What is not printable in a word is escaped in a message: C0, DEL and the C1 range (U+009B alone
+// starts a terminal sequence), format characters, separators other than the space, private use,
+// and marks that extend the character before them, with the escape written in full hexadecimal.
 TEST(CmdlineMessages, ControlCharactersEscaped) {
     struct Row {
         std::string_view character;
@@ -220,6 +227,16 @@ TEST(CmdlineMessages, ControlCharactersEscaped) {
         {"\xc2\x9b", "\\u{9b}"},
         {"\xc2\x9f", "\\u{9f}"},
         {"\xc2\xa1", "\xc2\xa1"},
+        {"\xc2\xa0", "\\u{a0}"},                   // a no-break space
+        {"\xe2\x80\x8b", "\\u{200b}"},             // zero-width space
+        {"\xe2\x80\xa8", "\\u{2028}"},             // line separator
+        {"\xe2\x80\xa9", "\\u{2029}"},             // paragraph separator
+        {"\xe2\x80\xae", "\\u{202e}"},             // right-to-left override
+        {"\xef\xbb\xbf", "\\u{feff}"},             // byte-order mark
+        {"\xcc\x81", "\\u{301}"},                  // a combining mark, which would join the quote
+        {"\xee\x80\x80", "\\u{e000}"},             // private use
+        {"\xf0\x9f\x99\x82", "\xf0\x9f\x99\x82"},  // printable beyond the BMP
+        {"\xc3\xa9", "\xc3\xa9"},
     };
     const Command root = tool_tree();
     for (const Row& row : rows) {
@@ -227,6 +244,70 @@ TEST(CmdlineMessages, ControlCharactersEscaped) {
         SCOPED_TRACE(joined({word}));
         EXPECT_EQ(outcome(root, {"tool", word}),
                   "invalid subcommand: unrecognized subcommand 'w" + std::string(row.shown) + "w'");
+    }
+}
+
+// A right-to-left override, a zero-width space or a line separator in a word could make a
+// message say something other than what was typed: every message that quotes the word, its
+// tips and its usage line show it escaped.
+TEST(CmdlineMessages, InvisibleCharactersEscapedWhereverQuoted) {
+    struct Mark {
+        std::string_view character;
+        std::string_view shown;
+    };
+    const Mark marks[] = {
+        {"\xe2\x80\xae", "\\u{202e}"}, {"\xe2\x80\x8b", "\\u{200b}"}, {"\xe2\x80\xa8", "\\u{2028}"}};
+    const Command root = tool_tree();
+    for (const Mark& mark : marks) {
+        const std::string c(mark.character);
+        const std::string e(mark.shown);
+        const std::string word = "li" + c + "st";
+        const std::string option = "--qu" + c + "iet";
+        const std::string program = "/bin/to" + c + "ol";
+        const std::string attached = "--dry-run=" + word;
+        const std::vector<std::vector<std::string_view>> lines = {
+            {"tool", word},                          // unrecognized subcommand, with its tip
+            {"tool", "help", word},                  // the same after "help"
+            {"tool", "queue", word},                 // a subcommand's subcommand
+            {"tool", "send", "bob", option},         // unknown option, "--" tip
+            {"tool", option},                        // unknown option, similar one
+            {"tool", "send", "--timeout", word},     // invalid value
+            {"tool", "send", "--name=a", attached},  // unexpected value
+            {"tool", "send", "bob", "me", word},     // a word too many
+            {"tool", "exec", word},                  // a value of the wrong type
+            {program, "send"},                       // the program name in the usage line
+        };
+        for (const std::vector<std::string_view>& argv : lines) {
+            SCOPED_TRACE(joined(argv));
+            const std::optional<cmdline::Error> error = parse_error(root, argv);
+            ASSERT_TRUE(error.has_value());
+            const std::string text = error->render();
+            EXPECT_EQ(text.find(c), std::string::npos) << text;
+            EXPECT_NE(text.find(e), std::string::npos) << text;
+        }
+    }
+}
+
+// A program's own value parser writes its message from the word it was given, and may put
+// anything in it: the message is escaped like the word.
+TEST(CmdlineMessages, ValueParserMessageEscaped) {
+    const auto refuse = [](std::string_view word) {
+        return cmdline::Parsed::refused("bad: " + std::string(word));
+    };
+    const Command root = Command("app").arg(Arg("n").long_name("n").value_parser(+refuse));
+    const std::vector<Told> rows = {
+        {{"--n", "5\x1b[31m"}, "invalid value: invalid value '5\\u{1b}[31m' for '--n <n>': bad: 5\\u{1b}[31m"},
+        {{"--n", "a\nb"}, "invalid value: invalid value 'a\\nb' for '--n <n>': bad: a\\nb"},
+        {{"--n",
+          "a\xc2\x9b"
+          "2J"},
+         "invalid value: invalid value 'a\\u{9b}2J' for '--n <n>': bad: a\\u{9b}2J"},
+    };
+    for (const Told& row : rows) {
+        std::vector<std::string_view> argv{"app"};
+        argv.insert(argv.end(), row.words.begin(), row.words.end());
+        SCOPED_TRACE(joined(argv));
+        EXPECT_EQ(outcome(root, argv), row.expected);
     }
 }
 

@@ -54,7 +54,8 @@ template <MatchValue T> [[nodiscard]] constexpr ValueType value_type_of() noexce
 
 /// What a program's own value parser (Arg::value_parser) makes of a word: the value, of the
 /// C++ type of the argument's ValueType, or the message that refuses the word. The message
-/// becomes the parse error's reason: "invalid value 'x' for '--n <N>': <message>".
+/// becomes the parse error's reason: "invalid value 'x' for '--n <N>': <message>", with what is
+/// not printable in it escaped as in the word, so that it may quote the word as given.
 class Parsed {
 public:
     /// Accepts the word as `value`.

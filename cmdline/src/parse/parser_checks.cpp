@@ -141,7 +141,8 @@ Error Parser::invalid_value(const Frame& frame, const Arg& arg, std::string_view
         return failure(frame, ErrorKind::InvalidUtf8,
                        "invalid UTF-8 was detected in the value" + source + " of " + in_quotes(describe(arg)));
     std::string message = "invalid value " + in_quotes(word) + source + " for " + in_quotes(describe(arg));
-    message += problem.not_possible ? "\n  " + possible_values_tag(arg) : ": " + problem.reason;
+    // The reason may quote the word, or come from the program's own parser: escaped like a word.
+    message += problem.not_possible ? "\n  " + possible_values_tag(arg) : ": " + display_word(problem.reason);
     Error error = failure(frame, ErrorKind::InvalidValue, std::move(message));
     error.with_offending(display_word(word));
     if (problem.not_possible) {
