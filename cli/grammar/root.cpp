@@ -9,10 +9,13 @@
 
 namespace kiv {
 
-cmdline::Command build_command(std::pmr::memory_resource* memory) { return cmdline::command_tree<Cli>(memory); }
+// kiv's tree lists each command's group of all its arguments.
+cmdline::Command build_command(std::pmr::memory_resource* memory) {
+    return cmdline::command_tree<Cli>(memory, cmdline::VariantGroups::Derived);
+}
 
 cmdline::Command& declare_live_subcommands(cmdline::Command& live) {
-    cmdline::add_commands<LiveCommands>(live);
+    cmdline::add_commands<LiveCommands>(live, cmdline::VariantGroups::Derived);
     return live;
 }
 

@@ -196,11 +196,11 @@ TEST(TypedKinds, TreeCarriesDefaultsChoicesAndGroups) {
     EXPECT_EQ(tree.find_arg("level")->possible_values()[2].help.view(), "Loud");
     std::vector<const cmdline::ArgGroup*> groups;
     for (const cmdline::ArgGroup& group : tree.groups()) groups.push_back(&group);
-    ASSERT_EQ(groups.size(), 2u);  // the command's own, then the declared one
-    EXPECT_EQ(groups[1]->id(), "format");
-    EXPECT_EQ(groups[1]->members().size(), 2u);
-    EXPECT_FALSE(groups[1]->is_multiple());
-    EXPECT_FALSE(groups[1]->is_required());
+    ASSERT_EQ(groups.size(), 1u);  // the declared one only
+    EXPECT_EQ(groups[0]->id(), "format");
+    EXPECT_EQ(groups[0]->members().size(), 2u);
+    EXPECT_FALSE(groups[0]->is_multiple());
+    EXPECT_FALSE(groups[0]->is_required());
 }
 
 TEST(TypedKinds, ARequiredGroupNeedsExactlyOne) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,9 +84,13 @@ TEST(Typed, TreeFollowsTheNamingSchemeAndItsOverrides) {
     EXPECT_TRUE(tree.is_arg_required_else_help());
     const cmdline::Command& add = *tree.find_subcommand("new");
     EXPECT_EQ(add.name(), "add-item");
-    ASSERT_EQ(add.groups().size(), 1u);
-    EXPECT_EQ(add.groups()[0].id(), "AddItem");
-    EXPECT_EQ(add.groups()[0].members().size(), 5u);
+    EXPECT_TRUE(add.groups().empty());  // a group of every argument only when asked for
+    const cmdline::Command grouped =
+        cmdline::command_tree<Tool>(std::pmr::get_default_resource(), cmdline::VariantGroups::Derived);
+    const cmdline::Command& grouped_add = *grouped.find_subcommand("new");
+    ASSERT_EQ(grouped_add.groups().size(), 1u);
+    EXPECT_EQ(grouped_add.groups()[0].id(), "AddItem");
+    EXPECT_EQ(grouped_add.groups()[0].members().size(), 5u);
 
     const cmdline::Arg& title = *add.find_arg("title_text");
     EXPECT_TRUE(title.is_positional());
@@ -105,7 +110,7 @@ TEST(Typed, TreeFollowsTheNamingSchemeAndItsOverrides) {
     const cmdline::Command& items = *tree.find_subcommand("items");
     EXPECT_TRUE(items.is_subcommand_required());
     EXPECT_TRUE(items.find_subcommand("clear")->is_hidden());
-    EXPECT_EQ(items.find_subcommand("show")->groups()[0].id(), "Display");
+    EXPECT_EQ(grouped.find_subcommand("items")->find_subcommand("show")->groups()[0].id(), "Display");
     EXPECT_TRUE(items.find_subcommand("clear")->groups().empty());
 }
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <forward_list>
-#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -50,14 +50,16 @@ template <class T> struct Removed {
 ///
 /// Matches borrows the words it was parsed from (and the declared default texts): it must
 /// not outlive the argument vector. Values from the environment or from a program's own
-/// value parser are held by the Matches itself.
+/// value parser are held by the Matches itself, in its memory resource.
 class Matches {
 public:
-    /// No values and no subcommand.
+    /// No values and no subcommand; what it records draws from the default memory resource.
     Matches() noexcept;
-    /// Takes the values and the subcommand of `other`.
+    /// No values and no subcommand; what it records draws from `memory`, which must outlive it.
+    explicit Matches(std::pmr::memory_resource* memory) noexcept;
+    /// Takes the values and the subcommand of `other`, and its memory resource.
     Matches(Matches&& other) noexcept;
-    /// Takes the values and the subcommand of `other`.
+    /// Takes the values and the subcommand of `other`, and its memory resource.
     Matches& operator=(Matches&& other) noexcept;
     ~Matches();
 
@@ -124,8 +126,14 @@ public:
     /// The name of the chosen subcommand, while it is not taken out.
     [[nodiscard]] std::optional<std::string_view> subcommand_name() const noexcept;
 
+    /// The memory resource what it records draws from.
+    [[nodiscard]] std::pmr::memory_resource* memory() const noexcept {
+        return entries_.get_allocator().resource();
+    }
+
 private:
     friend class MatchesWriter;  // the parser's write side, in the library's sources
+    friend class MatchesSlots;   // the typed front end's read side, in the library's sources
     struct Entry;
     struct Subcommand;
 
@@ -136,11 +144,15 @@ private:
     template <class T> bool take(std::string_view id, std::optional<T>& out, ValueType* mismatch);
     template <class T> void take_many(std::string_view id, std::optional<std::vector<T>>& out);
 
-    std::vector<Entry> entries_;
-    std::unique_ptr<Subcommand> subcommand_;
+    void drop_subcommand() noexcept;
+
+    // One entry per argument of the command, in the command's order, once a parse has opened
+    // them; then any recorded under other identifiers.
+    std::pmr::vector<Entry> entries_;
+    Subcommand* subcommand_ = nullptr;  // drawn from the same memory resource
     // Texts not in the argument vector (environment values, a value parser's results); a
     // list, so that a text never moves once recorded.
-    std::forward_list<std::string> owned_;
+    std::pmr::forward_list<std::pmr::string> owned_;
 };
 
 }  // namespace cmdline

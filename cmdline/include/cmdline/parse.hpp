@@ -11,6 +11,7 @@
 #include <cmdline/matches.hpp>
 #include <cmdline/text_format.hpp>
 
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ enum class GlobalValues {
 /// the values of global arguments as `globals` says.
 [[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
                                                  const Environment& environment, GlobalValues globals);
+/// The same, the Matches drawing from `memory`, which must outlive them: for a caller that
+/// takes every value out at once, as the typed front end does, from a buffer on its stack.
+[[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
+                                                 const Environment& environment, GlobalValues globals,
+                                                 std::pmr::memory_resource* memory);
 
 /// The help of `command`, named by `path`: the program name, then the names of the commands
 /// from the root down to `command` itself, e.g. {"app", "remote", "add"}.

@@ -12,6 +12,8 @@
 #include <cmdline/typed_fill.hpp>
 #include <cmdline/typed_tree.hpp>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -53,12 +55,18 @@ public:
     /// The same, with the variables of `environment` in place of the process's.
     [[nodiscard]] std::variant<Root, Error> parse(std::span<const std::string_view> argv,
                                                   const Environment& environment) const {
-        // Each field is taken from the Matches of the command that declares it: a global
-        // value need not be copied to the commands below.
-        return filled(cmdline::parse(*tree_, argv, environment, GlobalValues::WhereDeclared), argv);
+        // The Matches last only until the fields are filled, so they are kept in a buffer on
+        // the stack rather than on the heap. Each field is taken from the Matches of the
+        // command that declares it: a global value need not be copied to the commands below.
+        alignas(std::max_align_t) std::array<std::byte, scratch_bytes> buffer;
+        std::pmr::monotonic_buffer_resource scratch(buffer.data(), buffer.size());
+        return filled(cmdline::parse(*tree_, argv, environment, GlobalValues::WhereDeclared, &scratch), argv);
     }
 
 private:
+    // Room for the Matches of a few commands of several arguments each; more goes to the heap.
+    static constexpr std::size_t scratch_bytes = 2048;
+
     std::variant<Root, Error> filled(std::variant<Matches, Error> parsed,
                                      std::span<const std::string_view> argv) const {
         if (auto* error = std::get_if<Error>(&parsed)) return std::move(*error);

@@ -2,21 +2,20 @@
 #pragma once
 /// @file
 /// Filling typed declarations (<cmdline/declaration.hpp>) from the Matches of a parse: field by
-/// field in declaration order, each taken out under the identifier its row derives, so the
-/// program names no identifier.
+/// field in declaration order, each from the value recorded at its row's place, so the program
+/// names no identifier.
 
 #include <cmdline/declaration.hpp>
 #include <cmdline/error.hpp>
 #include <cmdline/matches.hpp>
+#include <cmdline/possible_value.hpp>
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -31,92 +30,103 @@ struct Filling {
     std::optional<Error> failure;
 };
 
-// Each take fills one field from the value recorded under `id` and returns false when the
-// filling must stop, with the failure recorded. There is one take per field type, compiled
-// once in the library, so that each command's own code is only calls and tests.
-bool take(Filling& filling, std::string_view id, std::string& field);
-bool take(Filling& filling, std::string_view id, bool& field);
-bool take(Filling& filling, std::string_view id, std::uint64_t& field);
-bool take(Filling& filling, std::string_view id, std::uint32_t& field);
-bool take(Filling& filling, std::string_view id, std::filesystem::path& field);
-bool take(Filling& filling, std::string_view id, std::optional<std::string>& field);
-bool take(Filling& filling, std::string_view id, std::optional<std::uint64_t>& field);
-bool take(Filling& filling, std::string_view id, std::optional<std::uint32_t>& field);
-bool take(Filling& filling, std::string_view id, std::optional<std::filesystem::path>& field);
-bool take(Filling& filling, std::string_view id, std::vector<std::string>& field);
+// Where the value of a row is recorded: its place among its command's arguments, and its name
+// (what a failure names).
+struct Slot {
+    std::size_t position;
+    std::string_view name;
+};
+
+// Each take fills one field from the value recorded for its row and returns false when the
+// filling must stop, with the failure recorded. Matches that the struct's own tree made hold
+// the value at the row's place, of the type the compiler checked the row against: it is read
+// there, with nothing looked up and no type checked again. Matches of another tree (one built
+// by hand, or Matches made by hand) are read by the row's name, their types checked. Compiled
+// once in the library for every value type, so that each command's own code is only calls.
+template <MatchValue T> bool take(Filling& filling, Slot slot, T& field);
+template <MatchValue T> bool take(Filling& filling, Slot slot, std::optional<T>& field);
+// A list: empty when the command line gives no value.
+template <MatchValue T> bool take(Filling& filling, Slot slot, std::vector<T>& field);
+
+// The place among `names` (the row's possible values) of the choice recorded for an enum row;
+// nothing when none is.
+std::optional<std::size_t> take_choice(Filling& filling, Slot slot, std::span<const PossibleValue> names);
+// Each choice recorded for a list of an enum, in order, given to `add` with the list.
+using AddChoice = void (*)(void* list, std::size_t place);
+void take_choices(Filling& filling, Slot slot, std::span<const PossibleValue> names, AddChoice add, void* list);
+
 bool fail(Filling& filling, Error error);
 Error missing_value(std::string_view id);
 
-// The takes of every other value type: the same steps, compiled where they are used.
-template <MatchValue T> bool take(Filling& filling, std::string_view id, T& field) {
-    std::optional<T> value = filling.matches.remove_one<T>(id);
-    if (!value) return fail(filling, missing_value(id));
-    field = std::move(*value);
+template <class Row, EnumValue E> bool take_row(Filling& filling, Slot slot, const Row& row, E& field) {
+    const std::optional<std::size_t> place = take_choice(filling, slot, row.choice_names.view());
+    if (!place) return fail(filling, missing_value(row.name));
+    field = row.choice_values[*place];
     return true;
 }
 
-template <MatchValue T> bool take(Filling& filling, std::string_view id, std::optional<T>& field) {
-    field = filling.matches.remove_one<T>(id);
+template <class Row, EnumValue E>
+bool take_row(Filling& filling, Slot slot, const Row& row, std::optional<E>& field) {
+    const std::optional<std::size_t> place = take_choice(filling, slot, row.choice_names.view());
+    if (place)
+        field = row.choice_values[*place];
+    else
+        field.reset();
     return true;
 }
 
-// A list: empty when the command line gives no value.
-template <MatchValue T> bool take(Filling& filling, std::string_view id, std::vector<T>& field) {
-    if (auto values = filling.matches.remove_many<T>(id)) field = std::move(*values);
+template <class Row, EnumValue E>
+bool take_row(Filling& filling, Slot slot, const Row& row, std::vector<E>& field) {
+    struct Into {
+        std::vector<E>& list;
+        const E* values;
+    } into{field, row.choice_values};
+    take_choices(
+        filling, slot, row.choice_names.view(),
+        [](void* list, std::size_t place) {
+            Into& to = *static_cast<Into*>(list);
+            to.list.push_back(to.values[place]);
+        },
+        &into);
     return true;
 }
 
-// The enum value that the value recorded under the row's name selects among its choices
-// (the parse accepted only those); nothing when none is recorded.
-template <class Row>
-std::optional<plain_t<typename Row::field_type>> take_choice(Filling& filling, const Row& row) {
-    const std::optional<std::size_t> index = filling.matches.remove_choice(row.name, row.choice_names.view());
-    if (!index) return std::nullopt;
-    return row.choice_values[*index];
+template <class Row, class T> bool take_row(Filling& filling, Slot slot, const Row&, T& field) {
+    return take(filling, slot, field);
 }
 
-template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, E& field) {
-    const std::optional<E> value = take_choice(filling, row);
-    if (!value) return fail(filling, missing_value(row.name));
-    field = *value;
-    return true;
-}
-
-template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, std::optional<E>& field) {
-    field = take_choice(filling, row);
-    return true;
-}
-
-template <class Row, EnumValue E> bool take_row(Filling& filling, const Row& row, std::vector<E>& field) {
-    if (auto names = filling.matches.remove_many<std::string>(row.name))
-        for (const std::string& name : *names)
-            if (const std::optional<std::size_t> index = index_of(row.choice_names.view(), name))
-                field.push_back(row.choice_values[*index]);
-    return true;
-}
-
-template <class Row, class T> bool take_row(Filling& filling, const Row& row, T& field) {
-    return take(filling, row.name, field);
-}
+// The alternative of a set that the Matches chose: its place among `names` (the set's command
+// names, in order) and its Matches. Made by the set's own tree, the parse recorded that place;
+// of another tree, the name is looked for. `matches` is null when no subcommand is chosen,
+// `place` none when the one chosen is none of the set.
+struct Chosen {
+    std::optional<std::size_t> place;
+    Matches* matches;
+    std::string_view name;
+};
+Chosen chosen_of(Matches& matches, std::span<const std::string_view> names) noexcept;
 Error missing_subcommand();
 Error unknown_subcommand(std::string_view name);
 
 template <CommandSet Set> bool choose(Filling& filling, Set& out);
 
 // The command chosen under this one.
-template <CommandSet Set> bool take(Filling& filling, std::string_view, Set& field) {
-    return choose(filling, field);
-}
+template <CommandSet Set> bool take(Filling& filling, Slot, Set& field) { return choose(filling, field); }
 
 // The command chosen under this one, if any: none when no command of the set was chosen.
-template <CommandSet Set> bool take(Filling& filling, std::string_view, std::optional<Set>& field);
+template <CommandSet Set> bool take(Filling& filling, Slot, std::optional<Set>& field);
 
 template <class Spec> bool fill_fields(Filling& filling, Spec& out) {
+    std::size_t position = 0;  // of the row among the command's arguments
     return visit_fields<Spec>([&](const auto& row) {
-        if constexpr (std::remove_cvref_t<decltype(row)>::kind == RowKind::Group)
+        using R = std::remove_cvref_t<decltype(row)>;
+        if constexpr (R::kind == RowKind::Group) {
             return true;  // fills no field
-        else
-            return take_row(filling, row, out.*(row.member));
+        } else if constexpr (R::kind == RowKind::Subcommands) {
+            return take_row(filling, Slot{0, R::name}, row, out.*(row.member));
+        } else {
+            return take_row(filling, Slot{position++, R::name}, row, out.*(row.member));
+        }
     });
 }
 
@@ -128,36 +138,39 @@ template <class Set, std::size_t I> bool fill_alternative(Filling& filling, Set&
 
 template <class Set> using Filler = bool (*)(Filling&, Set&);
 
-template <class Set, std::size_t... I> constexpr auto fillers_by_name(std::index_sequence<I...>) {
-    return std::array<std::pair<std::string_view, Filler<Set>>, sizeof...(I)>{
-        {{std::variant_alternative_t<I, variant_of_t<Set>>::declaration.name.view(),
-          &fill_alternative<Set, I>}...}};
+template <class Set, std::size_t... I> constexpr auto set_fillers(std::index_sequence<I...>) {
+    return std::array<Filler<Set>, sizeof...(I)>{&fill_alternative<Set, I>...};
 }
 
+template <class Set, std::size_t... I> constexpr auto set_names(std::index_sequence<I...>) {
+    return std::array<std::string_view, sizeof...(I)>{
+        std::variant_alternative_t<I, variant_of_t<Set>>::declaration.name.view()...};
+}
+
+// The filling of each alternative, and its command's name, by the alternative's place.
 template <class Set> inline constexpr auto fillers =
-    fillers_by_name<Set>(std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
+    set_fillers<Set>(std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
+template <class Set> inline constexpr auto alternative_names =
+    set_names<Set>(std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
 
-template <class Set> Filler<Set> filler_of(std::string_view name) {
-    for (const auto& entry : fillers<Set>)
-        if (entry.first == name) return entry.second;
-    return nullptr;
-}
-
-template <CommandSet Set> bool choose(Filling& filling, Set& out) {
-    std::optional<std::pair<std::string_view, Matches>> chosen = filling.matches.remove_subcommand();
-    if (!chosen) return fail(filling, missing_subcommand());
-    const Filler<Set> filler = filler_of<Set>(chosen->first);
-    if (filler == nullptr) return fail(filling, unknown_subcommand(chosen->first));
-    Filling inner{chosen->second, std::nullopt};
-    if (filler(inner, out)) return true;
+template <CommandSet Set> bool fill_chosen(Filling& filling, const Chosen& chosen, Set& out) {
+    if (!chosen.place) return fail(filling, unknown_subcommand(chosen.name));
+    Filling inner{*chosen.matches, std::nullopt};
+    if (fillers<Set>[*chosen.place](inner, out)) return true;
     filling.failure = std::move(inner.failure);
     return false;
 }
 
-template <CommandSet Set> bool take(Filling& filling, std::string_view, std::optional<Set>& field) {
-    const std::optional<std::string_view> name = filling.matches.subcommand_name();
-    if (!name || filler_of<Set>(*name) == nullptr) return true;
-    return choose(filling, field.emplace());
+template <CommandSet Set> bool choose(Filling& filling, Set& out) {
+    const Chosen chosen = chosen_of(filling.matches, alternative_names<Set>);
+    if (chosen.matches == nullptr) return fail(filling, missing_subcommand());
+    return fill_chosen(filling, chosen, out);
+}
+
+template <CommandSet Set> bool take(Filling& filling, Slot, std::optional<Set>& field) {
+    const Chosen chosen = chosen_of(filling.matches, alternative_names<Set>);
+    if (chosen.matches == nullptr || !chosen.place) return true;
+    return fill_chosen(filling, chosen, field.emplace());
 }
 
 }  // namespace detail

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory_resource>
 #include <string_view>
 #include <type_traits>
@@ -19,19 +20,29 @@
 
 namespace cmdline {
 
-template <CommandSet Set> void add_commands(Command& parent);
+/// Whether each command that has fields also gets a group named after its variant, holding
+/// every argument, several allowed and none required. Such a group constrains nothing: it is
+/// for a program whose contract lists it, and is left out unless asked for.
+enum class VariantGroups : std::uint8_t {
+    Omitted,  ///< no such group
+    Derived,  ///< a group per command with fields, before the groups it declares
+};
 
-/// Gives `command` what the declaration of Spec says: its arguments, its group, its settings
-/// and, for a struct that holds subcommands, those. A set the command must choose from makes a
-/// subcommand required; with or without one, the command alone shows its help.
-template <class Spec> void describe(Command& command) {
+template <CommandSet Set> void add_commands(Command& parent, VariantGroups groups = VariantGroups::Omitted);
+
+/// Gives `command` what the declaration of Spec says: its arguments, in the order of its rows
+/// (the typed fill reads each value at its row's place), its groups, its settings and, for a
+/// struct that holds subcommands, those, in the order of the set. A set the command must choose
+/// from makes a subcommand required; with or without one, the command alone shows its help.
+template <class Spec> void describe(Command& command, VariantGroups groups = VariantGroups::Omitted) {
     using Table = detail::ArgumentTable<Spec>;
     constexpr const Declaration& declaration = Spec::declaration;
     if constexpr (has_fields<Spec>())
-        command.add_group(static_text(variant_name<Spec>()))
-            .args(static_ids(Table::ids))
-            .multiple(true)
-            .required(false);
+        if (groups == VariantGroups::Derived)
+            command.add_group(static_text(variant_name<Spec>()))
+                .args(static_ids(Table::ids))
+                .multiple(true)
+                .required(false);
     command.args(static_args(Table::args)).about(declaration.about).no_long_about().hidden(declaration.hidden);
     if (!declaration.version.view().empty()) command.version(declaration.version);
     for (StaticText alias : declaration.hidden_aliases)
@@ -45,11 +56,11 @@ template <class Spec> void describe(Command& command) {
                 .multiple(false)
                 .required(R::presence == Presence::Required);
         } else if constexpr (CommandSet<Field>) {
-            add_commands<Field>(command);
+            add_commands<Field>(command, groups);
             command.subcommand_required(true).arg_required_else_help(true);
         } else if constexpr (is_optional_v<Field>) {
             if constexpr (CommandSet<typename Field::value_type>) {
-                add_commands<typename Field::value_type>(command);
+                add_commands<typename Field::value_type>(command, groups);
                 command.arg_required_else_help(true);
             }
         }
@@ -58,30 +69,32 @@ template <class Spec> void describe(Command& command) {
 }
 
 /// Appends the command of Spec to `parent`, as its declaration says.
-template <class Spec> Command& add_command(Command& parent) {
+template <class Spec> Command& add_command(Command& parent, VariantGroups groups = VariantGroups::Omitted) {
     Command& command = parent.add_subcommand(Spec::declaration.name);
-    describe<Spec>(command);
+    describe<Spec>(command, groups);
     return command;
 }
 
 namespace detail {
 
-template <class Set, std::size_t... I> void add_commands(Command& parent, std::index_sequence<I...>) {
+template <class Set, std::size_t... I>
+void add_commands(Command& parent, VariantGroups groups, std::index_sequence<I...>) {
     parent.reserve(0, parent.subcommands().size() + sizeof...(I));
-    (add_command<std::variant_alternative_t<I, variant_of_t<Set>>>(parent), ...);
+    (add_command<std::variant_alternative_t<I, variant_of_t<Set>>>(parent, groups), ...);
 }
 
 }  // namespace detail
 
 /// Appends every command of the set to `parent`, in the order of its alternatives.
-template <CommandSet Set> void add_commands(Command& parent) {
-    detail::add_commands<Set>(parent, std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
+template <CommandSet Set> void add_commands(Command& parent, VariantGroups groups) {
+    detail::add_commands<Set>(parent, groups, std::make_index_sequence<std::variant_size_v<variant_of_t<Set>>>{});
 }
 
 /// The whole tree of the program whose root command is Root; every container draws from `memory`.
-template <class Root> Command command_tree(std::pmr::memory_resource* memory = std::pmr::get_default_resource()) {
+template <class Root> Command command_tree(std::pmr::memory_resource* memory = std::pmr::get_default_resource(),
+                                           VariantGroups groups = VariantGroups::Omitted) {
     Command root(Root::declaration.name, memory);
-    describe<Root>(root);
+    describe<Root>(root, groups);
     return root;
 }
 

@@ -2,13 +2,15 @@
 #include <cmdline/matches.hpp>
 
 #include "parse/matches_writer.hpp"
-#include "platform/path_text.hpp"
 
 #include <bit>
 #include <forward_list>
 #include <functional>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace cmdline {
 
@@ -35,10 +37,31 @@ TypeMismatch::TypeMismatch(std::string_view id, ValueType recorded, ValueType re
                        + " but taken as " + std::string(to_string(requested))),
       id_(id) {}
 
-Matches::Matches() noexcept = default;
-Matches::Matches(Matches&&) noexcept = default;
-Matches& Matches::operator=(Matches&&) noexcept = default;
-Matches::~Matches() = default;
+Matches::Matches() noexcept : Matches(std::pmr::get_default_resource()) {}
+
+Matches::Matches(std::pmr::memory_resource* memory) noexcept : entries_(memory), owned_(memory) {}
+
+Matches::Matches(Matches&& other) noexcept
+    : entries_(std::move(other.entries_)),
+      subcommand_(std::exchange(other.subcommand_, nullptr)),
+      owned_(std::move(other.owned_)) {}
+
+// Made anew from `other`, so that it takes other's memory resource too: the containers' own
+// assignment would copy element by element between two resources, and could throw.
+Matches& Matches::operator=(Matches&& other) noexcept {
+    if (this != &other) {
+        this->~Matches();
+        ::new (static_cast<void*>(this)) Matches(std::move(other));
+    }
+    return *this;
+}
+
+Matches::~Matches() { drop_subcommand(); }
+
+void Matches::drop_subcommand() noexcept {
+    if (subcommand_ != nullptr) std::pmr::polymorphic_allocator<Subcommand>(memory()).delete_object(subcommand_);
+    subcommand_ = nullptr;
+}
 
 namespace {
 
@@ -85,24 +108,38 @@ std::optional<ValueType> Matches::value_type(std::string_view id) const noexcept
     return entry->type;
 }
 
+void MatchesWriter::open(Matches& matches, std::span<const Arg> args) {
+    matches.entries_.reserve(matches.entries_.size() + args.size());
+    for (const Arg& arg : args)
+        matches.entries_.push_back(Matches::Entry{
+            arg.id(), arg.value_type(), {}, std::pmr::vector<MatchValueRecord>(matches.memory()), 0});
+}
+
 void MatchesWriter::record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
     if (Matches::Entry* entry = find_in(matches.entries_, id)) {
-        if (entry->count == 0)
+        if (entry->count == 0) {
+            entry->type = type;
             entry->first = value;
-        else
+        } else {
             entry->more.push_back(value);
+        }
         ++entry->count;
         return;
     }
-    matches.entries_.push_back(Matches::Entry{id, type, value, {}, 1});
+    matches.entries_.push_back(
+        Matches::Entry{id, type, value, std::pmr::vector<MatchValueRecord>(matches.memory()), 1});
 }
 
 void MatchesWriter::replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
     if (Matches::Entry* entry = find_in(matches.entries_, id)) {
-        *entry = Matches::Entry{id, type, value, {}, 1};
+        entry->type = type;
+        entry->first = value;
+        entry->more.clear();
+        entry->count = 1;
         return;
     }
-    matches.entries_.push_back(Matches::Entry{id, type, value, {}, 1});
+    matches.entries_.push_back(
+        Matches::Entry{id, type, value, std::pmr::vector<MatchValueRecord>(matches.memory()), 1});
 }
 
 void MatchesWriter::add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max) {
@@ -115,15 +152,15 @@ void MatchesWriter::add_one(Matches& matches, std::string_view id, ValueType typ
 }
 
 Matches* MatchesWriter::subcommand_matches(Matches& matches) noexcept {
-    return matches.subcommand_ ? &matches.subcommand_->matches : nullptr;
+    return matches.subcommand_ != nullptr ? &matches.subcommand_->matches : nullptr;
 }
 
 namespace {
 
 // Whether `text` lies in a text that `matches` holds itself (not in the argument vector nor
 // in the tree's declarations).
-bool held_by(const std::forward_list<std::string>& owned, std::string_view text) noexcept {
-    for (const std::string& held : owned)
+bool held_by(const std::pmr::forward_list<std::pmr::string>& owned, std::string_view text) noexcept {
+    for (const std::pmr::string& held : owned)
         if (std::less_equal<>{}(held.data(), text.data())
             && std::less_equal<>{}(text.data(), held.data() + held.size()))
             return true;
@@ -141,9 +178,9 @@ void MatchesWriter::copy(const Matches& from, Matches& to, std::string_view id) 
     // A text held by `from` (a value from the environment) is copied for `to`, so that it
     // outlives `from`; the others are views of words and declarations, which outlive both.
     if ((copied.type == ValueType::Text || copied.type == ValueType::Path) && !from.owned_.empty()) {
-        if (held_by(from.owned_, copied.first.text)) copied.first.text = own(to, std::string(copied.first.text));
+        if (held_by(from.owned_, copied.first.text)) copied.first.text = own(to, copied.first.text);
         for (MatchValueRecord& value : copied.more)
-            if (held_by(from.owned_, value.text)) value.text = own(to, std::string(value.text));
+            if (held_by(from.owned_, value.text)) value.text = own(to, value.text);
     }
     if (existing != nullptr)
         *existing = std::move(copied);
@@ -151,36 +188,22 @@ void MatchesWriter::copy(const Matches& from, Matches& to, std::string_view id) 
         to.entries_.push_back(std::move(copied));
 }
 
-std::string_view MatchesWriter::own(Matches& matches, std::string text) {
-    return matches.owned_.emplace_front(std::move(text));
+std::string_view MatchesWriter::own(Matches& matches, std::string_view text) {
+    return matches.owned_.emplace_front(text);
 }
 
-void MatchesWriter::set_subcommand(Matches& matches, std::string_view name, Matches&& chosen) {
-    matches.subcommand_ = std::make_unique<Matches::Subcommand>(Matches::Subcommand{name, std::move(chosen)});
+void MatchesWriter::set_subcommand(Matches& matches, std::string_view name, std::size_t position,
+                                   Matches&& chosen) {
+    matches.drop_subcommand();
+    std::pmr::polymorphic_allocator<Matches::Subcommand> memory(matches.memory());
+    Matches::Subcommand* place = memory.allocate(1);
+    matches.subcommand_ = ::new (static_cast<void*>(place)) Matches::Subcommand{name, position, std::move(chosen)};
 }
 
 std::optional<std::string_view> Matches::subcommand_name() const noexcept {
-    if (!subcommand_) return std::nullopt;
+    if (subcommand_ == nullptr) return std::nullopt;
     return subcommand_->name;
 }
-
-namespace {
-
-// A recorded value as T: the text of texts and paths, the number of the others.
-template <class T> T value_as(const MatchValueRecord& value) {
-    if constexpr (std::is_same_v<T, std::string>)
-        return std::string(value.text);
-    else if constexpr (std::is_same_v<T, std::filesystem::path>)
-        return path_from_bytes(value.text);
-    else if constexpr (std::is_same_v<T, bool>)
-        return value.number != 0;
-    else if constexpr (std::is_same_v<T, double>)
-        return std::bit_cast<double>(value.number);
-    else
-        return static_cast<T>(value.number);  // signed numbers are kept as their 64-bit pattern
-}
-
-}  // namespace
 
 template <class T> bool Matches::take(std::string_view id, std::optional<T>& out, ValueType* mismatch) {
     bool type_matches = true;
@@ -240,9 +263,10 @@ std::optional<std::size_t> Matches::remove_choice(std::string_view id, std::span
 }
 
 std::optional<std::pair<std::string_view, Matches>> Matches::remove_subcommand() {
-    if (!subcommand_) return std::nullopt;
-    std::unique_ptr<Subcommand> taken = std::move(subcommand_);
-    return std::pair<std::string_view, Matches>(taken->name, std::move(taken->matches));
+    if (subcommand_ == nullptr) return std::nullopt;
+    std::pair<std::string_view, Matches> taken(subcommand_->name, std::move(subcommand_->matches));
+    drop_subcommand();
+    return taken;
 }
 
 }  // namespace cmdline

@@ -6,16 +6,26 @@
 #include <cmdline/arg.hpp>
 #include <cmdline/matches.hpp>
 
+#include "platform/path_text.hpp"
+
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory_resource>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace cmdline {
 
 // One recorded value: the word or default text as given (Text, Path), and the number it
-// stands for (Bool as 0 or 1, U64, U32).
+// stands for (Bool as 0 or 1, the integers, a double's bits; of a text among possible values,
+// its place among them).
 struct MatchValueRecord {
     std::string_view text;
     std::uint64_t number = 0;
@@ -25,21 +35,31 @@ struct Matches::Entry {
     std::string_view id;
     ValueType type;
     MatchValueRecord first;
-    std::vector<MatchValueRecord> more;  // only arguments that take many values hold more than one
+    std::pmr::vector<MatchValueRecord> more;  // only arguments that take many values hold more than one
     std::size_t count = 0;
 };
 
 struct Matches::Subcommand {
     std::string_view name;
+    std::size_t position;  // among the subcommands of the command that chose it; unknown_position if not known
     Matches matches;
 };
 
+// The place of a subcommand that Matches made by hand do not know.
+inline constexpr std::size_t unknown_position = std::numeric_limits<std::size_t>::max();
+
 class MatchesWriter {
 public:
-    static void reserve(Matches& matches, std::size_t entries) { matches.entries_.reserve(entries); }
+    // One entry, with no value yet, for each argument of a command, in its order: entry i is
+    // the argument at place i, which the typed front end reads by place.
+    static void open(Matches& matches, std::span<const Arg> args);
     // A further value under `id`; the first one also fixes the type.
     static void record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
-    static void set_subcommand(Matches& matches, std::string_view name, Matches&& chosen);
+    // The chosen subcommand, `position` among its parent's subcommands.
+    static void set_subcommand(Matches& matches, std::string_view name, std::size_t position, Matches&& chosen);
+    static void set_subcommand(Matches& matches, std::string_view name, Matches&& chosen) {
+        set_subcommand(matches, name, unknown_position, std::move(chosen));
+    }
     // Replaces the values under `id` with this one.
     static void replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
     // Adds one to the count under `id` (0 when none is recorded), stopping at `max`.
@@ -49,7 +69,21 @@ public:
     // Copies the values under `id` from `from` to `to`, unless `to` has some already.
     static void copy(const Matches& from, Matches& to, std::string_view id);
     // Keeps a text that is not in the argument vector for as long as the Matches; its view.
-    static std::string_view own(Matches& matches, std::string text);
+    static std::string_view own(Matches& matches, std::string_view text);
 };
+
+// A recorded value as T: the text of texts and paths, the number of the others.
+template <class T> T value_as(const MatchValueRecord& value) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return std::string(value.text);
+    else if constexpr (std::is_same_v<T, std::filesystem::path>)
+        return path_from_bytes(value.text);
+    else if constexpr (std::is_same_v<T, bool>)
+        return value.number != 0;
+    else if constexpr (std::is_same_v<T, double>)
+        return std::bit_cast<double>(value.number);
+    else
+        return static_cast<T>(value.number);  // signed numbers are kept as their 64-bit pattern
+}
 
 }  // namespace cmdline

@@ -10,6 +10,8 @@
 #include "tree/builtins.hpp"
 #include "tree/declaration_check.hpp"
 
+#include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +19,20 @@
 namespace cmdline {
 
 namespace parsing {
+
+namespace {
+
+// The place of `child` among the subcommands of `command`, which the typed front end fills by.
+std::size_t position_of(const Command& command, const Command* child) noexcept {
+    std::size_t position = 0;
+    for (const Command& each : command.subcommands()) {
+        if (&each == child) return position;
+        ++position;
+    }
+    return unknown_position;
+}
+
+}  // namespace
 
 std::optional<Error> Parser::parse_command(const Frame& frame) {
     const Command& command = *frame.command;
@@ -26,7 +42,7 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
         if (left == 0 || (left == 1 && words_[next_] == "--"))
             return display(frame, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand);
     }
-    MatchesWriter::reserve(matches, command.args().size());
+    MatchesWriter::open(matches, command.args());
 
     std::size_t positional_index = 0;  // the next positional argument to fill
     bool options_ended = false;        // after "--"
@@ -52,10 +68,11 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
             if (child != nullptr && builtins::is_help_command(*child)) return help_subcommand(frame);
             if (child != nullptr) {
                 ++next_;
-                Matches child_matches;
+                Matches child_matches(matches.memory());
                 const Frame child_frame{child, &frame, {}, &child_matches};
                 if (auto error = parse_command(child_frame)) return error;
-                MatchesWriter::set_subcommand(matches, child->name(), std::move(child_matches));
+                MatchesWriter::set_subcommand(matches, child->name(), position_of(command, child),
+                                              std::move(child_matches));
                 break;  // the subcommand has taken every remaining word
             }
             if (!command.has_positionals()) {
@@ -147,13 +164,19 @@ std::variant<Matches, Error> parse(const Command& root, std::span<const std::str
 
 std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
                                    const Environment& environment, GlobalValues globals) {
+    return parse(root, argv, environment, globals, std::pmr::get_default_resource());
+}
+
+std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
+                                   const Environment& environment, GlobalValues globals,
+                                   std::pmr::memory_resource* memory) {
 #ifndef NDEBUG
     require_sound_declarations(root);  // a faulty tree is a programming error: found in debug builds
 #endif
     const std::string bin_name = parsing::program_name(root, argv);
     const std::span<const std::string_view> words = argv.empty() ? argv : argv.subspan(1);
     parsing::Parser parser(words, environment);
-    Matches matches;
+    Matches matches(memory);
     const parsing::Frame frame{&root, nullptr, bin_name, &matches};
     if (auto error = parser.parse_command(frame)) return std::move(*error);
     if (parser.any_global() && globals == GlobalValues::Everywhere)

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -217,10 +218,14 @@ std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view w
 
 std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word, Matches& matches,
                                            ValueProblem& problem) {
-    if (const auto possible = arg.possible_values(); !possible.empty() && !index_of(possible, word)) {
-        problem.not_possible = true;
-        problem.reason = "not a possible value";
-        return std::nullopt;
+    std::optional<std::size_t> choice;
+    if (const auto possible = arg.possible_values(); !possible.empty()) {
+        choice = index_of(possible, word);
+        if (!choice) {
+            problem.not_possible = true;
+            problem.reason = "not a possible value";
+            return std::nullopt;
+        }
     }
     std::optional<MatchValueRecord> value;
     if (const ValueParser parser = arg.value_parser()) {
@@ -232,6 +237,8 @@ std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word
         value = parsed_record(arg, word, parsed, matches);
     } else {
         value = convert_value(arg.value_type(), word, problem);
+        // A text among possible values keeps its place among them, so that it is not looked up again.
+        if (value && choice && arg.value_type() == ValueType::Text) value->number = *choice;
     }
     const ValueRange& range = arg.range();
     if (value && range.kind != RangeKind::None) {
