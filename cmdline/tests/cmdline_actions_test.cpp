@@ -94,6 +94,10 @@ TEST(CmdlineActions, CountAppendNegateAndGlobal) {
             {{"add", "a", "--level", "high"}, "verbose=0 cache=true level=high add: words=[a]"},
             {{"--level", "low", "add", "a", "--level", "high"},
              "argument conflict: the argument '--level <level>' cannot be used multiple times"},
+            // A mistyped option below a subcommand is compared with the global ones above it too.
+            {{"add", "a", "--verbos"},
+             "unknown argument: unexpected argument '--verbos' found | tip: a similar argument exists: "
+             "'--verbose'"},
             // A list of positional values lets options stand between its words, and "--" ends options.
             {{"add", "a", "-n", "-3", "b", "--", "-n"},
              "verbose=0 cache=true level=normal add: words=[a,b,-n] n=-3"},
@@ -116,6 +120,21 @@ TEST(CmdlineActions, TheSubcommandsMatchesSeeGlobalValues) {
     EXPECT_EQ(add.remove_one<bool>("cache"), false);
     EXPECT_EQ(add.remove_one<std::string>("level"), "low");
     EXPECT_EQ(matches.remove_one<std::uint8_t>("verbose"), 2);
+
+    // Every level below the declaring command sees the value, not only the next one.
+    const Command deep = Command("app")
+                             .arg(Arg("fast").long_name("fast").flag().global())
+                             .arg(Arg("verbose").short_name('v').count().global())
+                             .subcommand(Command("remote").subcommand(Command("prune")));
+    const std::vector<std::string_view> two_down = {"app", "--fast", "remote", "prune", "-v"};
+    auto deep_result = cmdline::parse(deep, two_down);
+    auto& root_matches = std::get<cmdline::Matches>(deep_result);
+    auto remote = root_matches.remove_subcommand().value().second;
+    auto prune = remote.remove_subcommand().value().second;
+    EXPECT_EQ(prune.remove_one<bool>("fast"), true);
+    EXPECT_EQ(prune.remove_one<std::uint8_t>("verbose"), 1);
+    EXPECT_EQ(remote.remove_one<bool>("fast"), true);
+    EXPECT_EQ(root_matches.remove_one<std::uint8_t>("verbose"), 1);
 }
 
 TEST(CmdlineActions, AGlobalValueFromTheEnvironmentOutlivesTheMatchesThatReadIt) {
@@ -158,7 +177,9 @@ TEST(CmdlineActions, EnvironmentFallback) {
         root,
         {{{"add", "a"},
           "invalid value: invalid value 'hgh' from the environment variable APP_LEVEL for '--level <level>'\n"
-          "  [possible values: low, normal, high] | tip: a similar value exists: 'high'"}},
+          "  [possible values: low, normal, high] | tip: a similar value exists: 'high'"},
+         // The command line's value wins, and the variable is not even read.
+         {{"add", "a", "--level", "low"}, "verbose=0 cache=true level=low add: words=[a]"}},
         {{"APP_LEVEL", "hgh"}});
     // A help request met while reading wins over a bad value from the environment.
     const Variables bad = {{"APP_LEVEL", "hgh"}};
@@ -277,6 +298,14 @@ TEST(CmdlineActions, Relations) {
     Command any = Command("app").arg(Arg("json").long_name("json").flag()).arg(Arg("name").long_name("name"));
     any.add_group("any").args({"json", "name"}).multiple(true);
     check_lines(any, {{{"--name", "x", "--json"}, "json=true name=x"}});
+    Command at_least_one =
+        Command("app").arg(Arg("json").long_name("json").flag()).arg(Arg("name").long_name("name"));
+    at_least_one.add_group("some").args({"json", "name"}).multiple(true).required(true);
+    check_lines(
+        at_least_one,
+        {{{"--name", "x", "--json"}, "json=true name=x"},
+         {{"--name", "x"}, "json=false name=x"},
+         {{}, "missing required argument: one of these arguments is required: '--json', '--name <name>'"}});
 }
 
 TEST(CmdlineActions, DeclarationFaultsOfTheNewKinds) {

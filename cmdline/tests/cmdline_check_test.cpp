@@ -38,6 +38,12 @@ TEST(CmdlineCheck, SoundTreesHaveNoFault) {
                         .subcommand(Command("x").hidden_alias("go")))
         .subcommand(Command("walk").subcommand(Command("y").hidden_alias("go")));
     EXPECT_EQ(faults_of(root), std::vector<std::string>{});
+    // A range of one value, and a delimited default whose every piece is a possible value.
+    Command values("app");
+    values.arg(Arg("n").long_name("n").value_type(ValueType::I8).range(-3, -3))
+        .arg(Arg("l").long_name("l").possible_values(levels).append().value_delimiter(',').default_value(
+            "low,high"));
+    EXPECT_EQ(faults_of(values), std::vector<std::string>{});
 }
 
 TEST(CmdlineCheck, EachFault) {
@@ -71,6 +77,11 @@ TEST(CmdlineCheck, EachFault) {
          [](Command& c) { c.version("2.0").arg(Arg("a").long_name("version").short_name('V').flag()); },
          {"app sub: the long name '--version' of 'a' hides the built-in one",
           "app sub: the short name '-V' of 'a' hides the built-in one"}},
+        {"a long name that is a negatable flag's negation",
+         [](Command& c) {
+             c.arg(Arg("cache").long_name("cache").flag().negatable()).arg(Arg("nc").long_name("no-cache").flag());
+         },
+         {"app sub: the long name '--no-cache' is also the negation of 'cache'"}},
         {"trailing list not last",
          [](Command& c) { c.arg(Arg("rest").trailing()).arg(Arg("last")).arg(Arg("opt").long_name("opt")); },
          {"app sub: the trailing list 'rest' is not the last positional argument: 'last' follows it"}},

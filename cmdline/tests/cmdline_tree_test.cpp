@@ -123,6 +123,13 @@ TEST(CommandTree, StaticArgumentTableIsReferredToUntilAddedTo) {
     ASSERT_EQ(second.args().size(), 3u);
     EXPECT_EQ(second.args()[0].id(), "first");
     EXPECT_EQ(second.args()[2].id(), "all");
+
+    static constexpr Arg more[] = {Arg("x").long_name("x"), Arg("y").long_name("y")};
+    Command two_tables("two");
+    two_tables.args(cmdline::static_args(table)).args(cmdline::static_args(more));
+    std::vector<std::string_view> ids;
+    for (const Arg& arg : two_tables.args()) ids.push_back(arg.id());
+    EXPECT_EQ(ids, (std::vector<std::string_view>{"id", "all", "x", "y"}));
 }
 
 // What add_subcommand, add_group and find_subcommand hand out stays valid while the tree grows

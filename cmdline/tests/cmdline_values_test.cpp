@@ -116,6 +116,8 @@ TEST(CmdlineValues, NegativeNumbersAreValuesOfSignedArguments) {
                              .arg(Arg("rest").value_type(ValueType::I8).multiple_values());
     EXPECT_EQ(outcome(root, {"app", "-n", "-3", "--x", "-.5", "-9", "-1", "-2"}),
               "n=-3 x=-0.5 first=-9 rest=[-1,-2]");
+    const Command decimal = Command("app").arg(Arg("x").value_type(ValueType::F64));
+    EXPECT_EQ(outcome(decimal, {"app", "-.5"}), "x=-0.5");
     EXPECT_EQ(
         outcome(root, {"app", "--u", "-1"}),
         "no value: a value is required for '--u <u>' but none was supplied | tip: to pass '-1' as the value, "
