@@ -1,29 +1,14 @@
 // SPDX-License-Identifier: MIT
-// todo's program: its words and the process environment handed to todo::run, and the text
-// written so that a Windows console shows it right.
+// todo's program: the request its command line makes, printed as JSON. Help, version, a
+// completion request and every failure are shown and end the program inside parse_or_exit.
 
 #include "todo.hpp"
 
-#include <cmdline/arguments.hpp>
-#include <cmdline/console.hpp>
-#include <cmdline/environment.hpp>
-
-#include <cstdio>
-#include <sstream>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <cmdline/process.hpp>
+#include <cmdline/typed.hpp>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> words = cmdline::program_arguments(argc, argv);
-    if (words.empty()) {
-        std::fputs("todo: cannot read the command line\n", stderr);
-        return 2;
-    }
-    const std::vector<std::string_view> args(words.begin(), words.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = todo::run(args, cmdline::process_environment(), out, err);
-    const bool written = !cmdline::write_text(stdout, out.str()) && !cmdline::write_text(stderr, err.str());
-    return written || status != 0 ? status : 1;
+    static const cmdline::Parser<todo::Request> parser;
+    const todo::Request request = parser.parse_or_exit(argc, argv);
+    return cmdline::Process().print(cmdline::Stream::Out, todo::to_json(request), "todo") ? 0 : 1;
 }

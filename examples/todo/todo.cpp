@@ -3,7 +3,7 @@
 
 #include "json_text.hpp"
 
-#include <cmdline/complete.hpp>
+#include <cmdline/process.hpp>
 #include <cmdline/typed.hpp>
 
 #include <array>
@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <memory_resource>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -57,6 +60,23 @@ struct SubcommandJson {
     }
 };
 
+// The streams of run(): what todo shows, as it would show it on a pipe, and no exit.
+class StreamPair final : public cmdline::Process {
+public:
+    StreamPair(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+    [[nodiscard]] cmdline::TextFormat format(cmdline::Stream) const override { return {}; }
+    [[nodiscard]] std::error_code write(cmdline::Stream stream, std::string_view text) override {
+        std::ostream& to = stream == cmdline::Stream::Out ? out_ : err_;
+        to << text;
+        return to ? std::error_code() : std::make_error_code(std::errc::io_error);
+    }
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
 }  // namespace
 
 cmdline::Command command() { return cmdline::command_tree<Request>(); }
@@ -86,22 +106,12 @@ std::string to_json(const Request& request) {
 
 int run(std::span<const std::string_view> argv, const cmdline::Environment& environment, std::ostream& out,
         std::ostream& err) {
-    const std::string variable = cmdline::completion_variable("todo");
-    if (const std::optional<std::string> mode = environment.get(variable); mode && !mode->empty()) {
-        const std::optional<std::string> script = cmdline::completion_output(command(), *mode, argv);
-        if (!script) {
-            err << "todo: " << variable
-                << " must be bash, zsh, fish or powershell (or complete, for a script's request)\n";
-            return 2;
-        }
-        out << *script;
-        return 0;
-    }
-    std::variant<Request, cmdline::Error> parsed = parse(argv, environment);
-    if (const auto* error = std::get_if<cmdline::Error>(&parsed)) {
-        (error->use_stderr() ? err : out) << error->render();
-        return error->exit_code();
-    }
+    std::array<std::byte, 4096> buffer;
+    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+    const cmdline::Parser<Request> parser(arena);
+    StreamPair streams(out, err);
+    std::variant<Request, int> parsed = parser.parse_or_report(argv, environment, streams);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
     out << to_json(std::get<Request>(parsed));
     return 0;
 }

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# kiv when its output cannot be written: a full device or a closed stream is reported on
+# kiv (and todo) when its output cannot be written: a full device or a closed stream is reported on
 # stderr and ends the run unsuccessfully, whatever was being written (a command, help, version
 # or an error). Included by CMakeLists.txt after kiv_check; Linux only (/dev/full, sh).
 
@@ -25,4 +25,16 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
   # A stream kiv does not write to may be full: nothing is wrong.
   kiv_check(kiv.output_error.full_stderr_unused 0
             COMMAND sh -c "exec '${kiv_path}' whoami 2>/dev/full" STDOUT "^Whoami\n$")
+
+  # todo the same, through parse_or_exit and Process::print.
+  set(todo_path "$<TARGET_FILE:todo>")
+  set(todo_cannot_write_stdout "^todo: cannot write to standard output: [^\n]+\n$")
+  kiv_check(todo.output_error.json_to_full_stdout 1
+            COMMAND sh -c "exec '${todo_path}' list >/dev/full" STDERR "${todo_cannot_write_stdout}")
+  kiv_check(todo.output_error.help_to_full_stdout 1
+            COMMAND sh -c "exec '${todo_path}' add --help >/dev/full" STDERR "${todo_cannot_write_stdout}")
+  kiv_check(todo.output_error.completion_to_full_stdout 1
+            COMMAND sh -c "TODO_COMPLETE=bash exec '${todo_path}' >/dev/full" STDERR "${todo_cannot_write_stdout}")
+  kiv_check(todo.output_error.error_to_full_stderr 2
+            COMMAND sh -c "exec '${todo_path}' list --all --done 2>/dev/full" STDOUT "^$")
 endif()

@@ -71,9 +71,12 @@ TEST(TodoCompletion, ScriptsAndAnswersFromTheSameTree) {
               "0:words\nhigh\tFirst\n");
     EXPECT_EQ(run("complete", {"bash", "2", "--", "todo", "list", "--no"}),
               "0:words\n--no-cache\tKeep a cache of the list\n");
+    // A value it does not take is an error like any other, naming the variable.
     EXPECT_EQ(
         run("tcsh", {}),
-        "2:todo: TODO_COMPLETE must be bash, zsh, fish or powershell (or complete, for a script's request)\n");
+        "2:error: invalid value 'tcsh' for the environment variable TODO_COMPLETE: expected bash, zsh, fish or "
+        "powershell, or complete for a script's request\n\nUsage: todo [OPTIONS] <COMMAND>\n\nFor more "
+        "information, try '--help'.\n");
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 // per candidate, "<word><TAB><description>". Scripts treat every line as data.
 
 #include <cmdline/command.hpp>
+#include <cmdline/error.hpp>
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace cmdline {
@@ -68,11 +70,15 @@ std::string completion_script(Shell shell, std::string_view program);
 /// function: its quotes and backslashes still in place. An unfinished quote runs to the end.
 std::string bash_unquote(std::string_view word);
 
-/// Serves `mode`, the value of the completion variable: a shell's name gives its script,
-/// "complete" the answer to a request (args as the program received them, program name
-/// first): one line "words" or "files<TAB><prefix><TAB><value>", then one line
-/// "<word><TAB><description>" per candidate. Nothing when the mode or the request is not
-/// understood.
+/// Serves `mode`, the value of the completion variable of `root`: a shell's name gives its
+/// script, "complete" the answer to a request (args as the program received them, program
+/// name first): one line "words" or "files<TAB><prefix><TAB><value>", then one line
+/// "<word><TAB><description>" per candidate. A mode or a request that is not understood gives
+/// the error to show, naming the variable, with the usage of `root`.
+std::variant<std::string, Error> completion_response(const Command& root, std::string_view mode,
+                                                     std::span<const std::string_view> args);
+
+/// completion_response's text; nothing when the mode or the request is not understood.
 std::optional<std::string> completion_output(const Command& root, std::string_view mode,
                                              std::span<const std::string_view> args);
 

@@ -36,6 +36,11 @@ namespace cmdline {
 [[nodiscard]] std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv,
                                                  const Environment& environment);
 
+/// As parse(const Command&, std::span<const std::string_view>) with the arguments of `main`,
+/// read as main_arguments reads them (on Windows the UTF-16 command line). The Matches borrow
+/// words that last as long as the program.
+[[nodiscard]] std::variant<Matches, Error> parse(const Command& root, int argc, char** argv);
+
 /// Where the values of a global argument are kept once the parse is done.
 enum class GlobalValues {
     /// In the Matches of the command that declares it and of every command chosen below it, so

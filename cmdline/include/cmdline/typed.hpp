@@ -4,11 +4,13 @@
 /// The typed front end in one step: the tree of a program's declarations, parsed and filled.
 ///
 ///     static const cmdline::Parser<Todo> parser;  // Todo: the root struct, with its declaration
-///     std::variant<Todo, cmdline::Error> parsed = parser.parse(argv);
+///     const Todo todo = parser.parse_or_exit(argc, argv);  // or parser.parse(argc, argv), which never exits
 
+#include <cmdline/arguments.hpp>
 #include <cmdline/declaration.hpp>
 #include <cmdline/environment.hpp>
 #include <cmdline/parse.hpp>
+#include <cmdline/process.hpp>
 #include <cmdline/typed_fill.hpp>
 #include <cmdline/typed_tree.hpp>
 
@@ -61,6 +63,46 @@ public:
         alignas(std::max_align_t) std::array<std::byte, scratch_bytes> buffer;
         std::pmr::monotonic_buffer_resource scratch(buffer.data(), buffer.size());
         return filled(cmdline::parse(*tree_, argv, environment, GlobalValues::WhereDeclared, &scratch), argv);
+    }
+
+    /// The same with the arguments of `main`, read as main_arguments reads them (on Windows
+    /// the UTF-16 command line).
+    [[nodiscard]] std::variant<Root, Error> parse(int argc, char** argv) const {
+        return parse(main_arguments(argc, argv), process_environment());
+    }
+
+    /// Serves a completion request, or parses `argv` and fills a Root: the value, or, once
+    /// help, version, the completion or the failure is shown through `process`, the status
+    /// to end with (see cmdline::parse_or_report).
+    [[nodiscard]] std::variant<Root, int> parse_or_report(std::span<const std::string_view> argv,
+                                                          const Environment& environment, Process& process) const {
+        std::variant<Root, int> out(std::in_place_index<1>, 0);
+        if (const std::optional<int> status = serve_completion(*tree_, argv, environment, process)) {
+            out.template emplace<1>(*status);
+            return out;
+        }
+        std::variant<Root, Error> parsed = parse(argv, environment);
+        if (const Error* error = std::get_if<Error>(&parsed))
+            out.template emplace<1>(report(*error, *tree_, argv, process));
+        else
+            out.template emplace<0>(std::move(std::get<Root>(parsed)));
+        return out;
+    }
+
+    /// As parse_or_report, but ends the program through `process` where that gives a status:
+    /// the value comes back only from a command line that gives one.
+    [[nodiscard]] Root parse_or_exit(std::span<const std::string_view> argv, const Environment& environment,
+                                     Process& process) const {
+        std::variant<Root, int> outcome = parse_or_report(argv, environment, process);
+        if (const int* status = std::get_if<int>(&outcome)) process.exit(*status);
+        return std::move(std::get<Root>(outcome));
+    }
+
+    /// The one line of `main`: parse_or_exit with its arguments, read as main_arguments reads
+    /// them, the process environment and the process itself.
+    [[nodiscard]] Root parse_or_exit(int argc, char** argv) const {
+        Process process;
+        return parse_or_exit(main_arguments(argc, argv), process_environment(), process);
     }
 
 private:

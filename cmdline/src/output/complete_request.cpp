@@ -4,6 +4,8 @@
 
 #include <cmdline/complete.hpp>
 
+#include "output/display.hpp"
+
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -78,20 +80,41 @@ std::string bash_unquote(std::string_view word) {
     return out;
 }
 
-std::optional<std::string> completion_output(const Command& root, std::string_view mode,
-                                             std::span<const std::string_view> args) {
+std::variant<std::string, Error> completion_response(const Command& root, std::string_view mode,
+                                                     std::span<const std::string_view> args) {
+    const std::string variable = completion_variable(root.name());
+    // Each a failure of the variable's value, reported as the parser reports a value it refuses.
+    const auto refused = [&](std::string message, std::string_view offending = {}) {
+        Error error(ErrorKind::InvalidValue, std::move(message));
+        if (!offending.empty()) error.with_offending(display_word(offending));
+        return std::move(error.with_root_usage(root, args));
+    };
     if (mode != "complete") {
         const std::optional<Shell> shell = shell_from_name(mode);
-        if (!shell) return std::nullopt;
+        if (!shell)
+            return refused("invalid value '" + display_word(mode) + "' for the environment variable " + variable
+                               + ": expected bash, zsh, fish or powershell, or complete for a script's request",
+                           mode);
         return completion_script(*shell, root.name());
     }
     // <program> <shell> <cursor> -- <words...>
-    if (args.size() < 4 || args[3] != "--") return std::nullopt;
+    const std::string request = variable + "=complete";
+    if (args.size() < 4 || args[3] != "--")
+        return refused(
+            "invalid completion request (" + request
+            + "): expected the arguments '<SHELL> <CURSOR> -- <WORD>...' that a completion script sends");
     const std::optional<Shell> shell = shell_from_name(args[1]);
+    if (!shell)
+        return refused("invalid shell '" + display_word(args[1]) + "' in the completion request (" + request
+                           + "): expected bash, zsh, fish or powershell",
+                       args[1]);
     std::size_t cursor = 0;
     const std::string_view digits = args[2];
     const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), cursor);
-    if (!shell || problem != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    if (problem != std::errc{} || end != digits.data() + digits.size())
+        return refused("invalid cursor '" + display_word(digits) + "' in the completion request (" + request
+                           + "): expected the index of the word being completed",
+                       digits);
 
     std::vector<std::string> owned;
     owned.reserve(args.size() - 4);
@@ -100,6 +123,13 @@ std::optional<std::string> completion_output(const Command& root, std::string_vi
     const std::vector<std::string_view> words(owned.begin(), owned.end());
     if (words.empty()) return answer({});
     return answer(complete(root, words, cursor));
+}
+
+std::optional<std::string> completion_output(const Command& root, std::string_view mode,
+                                             std::span<const std::string_view> args) {
+    std::variant<std::string, Error> response = completion_response(root, mode, args);
+    if (std::string* text = std::get_if<std::string>(&response)) return std::move(*text);
+    return std::nullopt;
 }
 
 }  // namespace cmdline

@@ -31,4 +31,13 @@ std::vector<std::string> program_arguments([[maybe_unused]] int argc, [[maybe_un
     return out;
 }
 
+std::vector<std::string_view> main_arguments(int argc, char** argv) {
+#ifdef _WIN32
+    // Read once: the views handed out must last as long as the program.
+    static const std::vector<std::string> words = program_arguments(argc, argv);
+    if (!words.empty()) return {words.begin(), words.end()};
+#endif
+    return {argv, argv + argc};
+}
+
 }  // namespace cmdline
