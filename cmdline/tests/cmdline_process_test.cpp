@@ -27,8 +27,9 @@ struct Greet {
 
     static constexpr cmdline::Declaration declaration{.name = "greet", .about = "Greets", .version = "1.0.0"};
     static constexpr bool fields(auto&& each) {
-        return table(each, positional<"name">(&Greet::name).required(),
-                     option<"times">(&Greet::times).short_name('n').value_name("N").default_value(1).help("How often"));
+        return table(
+            each, positional<"name">(&Greet::name).required(),
+            option<"times">(&Greet::times).short_name('n').value_name("N").default_value(1).help("How often"));
     }
 };
 
@@ -109,22 +110,28 @@ TEST(ParseOrExit, RefusesABadCompletionRequest) {
         std::vector<std::string_view> words;
         std::string message;
     } rows[] = {
-        {"sh", {"greet", "Ada"},
+        {"sh",
+         {"greet", "Ada"},
          "invalid value 'sh' for the environment variable GREET_COMPLETE: expected bash, zsh, fish or powershell, "
          "or complete for a script's request"},
-        {"\x1b[31m", {"greet"},
+        {"\x1b[31m",
+         {"greet"},
          "invalid value '\\u{1b}[31m' for the environment variable GREET_COMPLETE: expected bash, zsh, fish or "
          "powershell, or complete for a script's request"},
-        {complete, {"greet", "Ada"},
+        {complete,
+         {"greet", "Ada"},
          "invalid completion request (GREET_COMPLETE=complete): expected the arguments '<SHELL> <CURSOR> -- "
          "<WORD>...' that a completion script sends"},
-        {complete, {"greet", "bash", "1", "greet", "x"},
+        {complete,
+         {"greet", "bash", "1", "greet", "x"},
          "invalid completion request (GREET_COMPLETE=complete): expected the arguments '<SHELL> <CURSOR> -- "
          "<WORD>...' that a completion script sends"},
-        {complete, {"greet", "sh", "1", "--", "greet"},
+        {complete,
+         {"greet", "sh", "1", "--", "greet"},
          "invalid shell 'sh' in the completion request (GREET_COMPLETE=complete): expected bash, zsh, fish or "
          "powershell"},
-        {complete, {"greet", "bash", "-1", "--", "greet"},
+        {complete,
+         {"greet", "bash", "-1", "--", "greet"},
          "invalid cursor '-1' in the completion request (GREET_COMPLETE=complete): expected the index of the word "
          "being completed"},
     };

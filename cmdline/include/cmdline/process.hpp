@@ -82,7 +82,8 @@ public:
 /// std::span<const std::string_view>, const Environment&)): the values, or, once help,
 /// version, the completion or the failure is shown, the status to end with. For a program
 /// with more to do before it ends, or run in the process by its tests.
-[[nodiscard]] std::variant<Matches, int> parse_or_report(const Command& root, std::span<const std::string_view> argv,
+[[nodiscard]] std::variant<Matches, int> parse_or_report(const Command& root,
+                                                         std::span<const std::string_view> argv,
                                                          const Environment& environment, Process& process);
 
 /// As parse_or_report, but ends the program through `process` where that gives a status:

@@ -21,8 +21,8 @@ bool Process::print(Stream stream, std::string_view text, std::string_view progr
     const std::error_code cause = write(stream, text);
     if (!cause) return true;
     const std::string line = std::string(program) + ": cannot write to "
-                               + (stream == Stream::Out ? "standard output" : "standard error") + ": "
-                               + cause.message() + "\n";
+                             + (stream == Stream::Out ? "standard output" : "standard error") + ": "
+                             + cause.message() + "\n";
     // Nothing is left to tell when stderr itself fails.
     static_cast<void>(write(Stream::Err, line));
     return false;
