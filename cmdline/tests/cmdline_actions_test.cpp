@@ -209,6 +209,20 @@ TEST(CmdlineActions, EnvironmentFallback) {
                 {{"APP_FAST", "yes"}});
 }
 
+// A bad value of a global argument's variable is found once the subcommand has taken its
+// words; the error shows the usage of the command the line selected, as it does when the same
+// value is given on the line.
+TEST(CmdlineActions, EnvironmentErrorShowsTheSelectedCommandsUsage) {
+    const Command root = kinds_tree();
+    const Variables bad = {{"APP_LEVEL", "hgh"}};
+    const std::vector<std::string_view> from_variable = {"app", "add", "a"};
+    const std::vector<std::string_view> on_the_line = {"app", "add", "a", "--level", "hgh"};
+    const auto told = std::get<cmdline::Error>(cmdline::parse(root, from_variable, cmdline::VariableList(bad)));
+    const auto given = std::get<cmdline::Error>(cmdline::parse(root, on_the_line, cmdline::VariableList({})));
+    EXPECT_EQ(told.usage(), "Usage: app add [OPTIONS] <WORD>...");
+    EXPECT_EQ(told.usage(), given.usage());
+}
+
 // The value read from the environment is held by the Matches, not by the environment.
 TEST(CmdlineActions, EnvironmentValuesOutliveTheEnvironment) {
     const Command root = kinds_tree();

@@ -59,7 +59,8 @@ TEST(CmdlineMessages, DoubleDashTipOnlyWhereAPositionalIsFree) {
 
 // A word refused as an option's value because it starts with '-' gets a tip to attach it, in
 // the form the option was written, where it was likely meant as the value: a negative number
-// or another value the option takes, never a word that names an option of the command.
+// or another value the option takes, never a word that names an option of the command. (A
+// negative number the option refuses attached too is reported as its invalid value: below.)
 TEST(CmdlineMessages, AttachedValueTipForAValueThatLooksLikeAnOption) {
     struct Row {
         std::vector<std::string_view> words;
@@ -67,9 +68,6 @@ TEST(CmdlineMessages, AttachedValueTipForAValueThatLooksLikeAnOption) {
         std::string_view tip;     // none when empty
     };
     const std::vector<Row> rows = {
-        {{"send", "bob", "--timeout", "-5"}, "--timeout <MS>", "to pass '-5' as the value, use '--timeout=-5'"},
-        {{"send", "bob", "-t", "-5"}, "--timeout <MS>", "to pass '-5' as the value, use '-t=-5'"},
-        {{"send", "bob", "-t", "-0.5"}, "--timeout <MS>", "to pass '-0.5' as the value, use '-t=-0.5'"},
         {{"send", "bob", "--name", "-x"}, "--name <NAME>", "to pass '-x' as the value, use '--name=-x'"},
         {{"send", "bob", "--name", "--x=1"}, "--name <NAME>", "to pass '--x=1' as the value, use '--name=--x=1'"},
         {{"exec", "3", "-km", "-1"}, "-m <MODE>", "to pass '-1' as the value, use '-m=-1'"},
@@ -94,6 +92,30 @@ TEST(CmdlineMessages, AttachedValueTipForAValueThatLooksLikeAnOption) {
         if (!row.tip.empty()) expected += " | tip: " + std::string(row.tip);
         EXPECT_EQ(outcome(root, with_program(row.words)), expected);
     }
+}
+
+// A negative number after an option that cannot take one is that option's invalid value, with
+// no tip: attaching it would only be refused next.
+TEST(CmdlineMessages, NegativeNumberTheOptionRefuses) {
+    Command root = tool_tree();
+    root.arg(Arg("level").long_name("level").possible_values(levels).global());
+    check_told(
+        root,
+        {
+            {{"send", "bob", "--timeout", "-5"},
+             "invalid value: invalid value '-5' for '--timeout <MS>': the number must not be negative"},
+            {{"send", "bob", "-t", "-5"},
+             "invalid value: invalid value '-5' for '--timeout <MS>': the number must not be negative"},
+            {{"send", "bob", "-t", "-0.5"},
+             "invalid value: invalid value '-0.5' for '--timeout <MS>': the number must not be negative"},
+            {{"send", "--level", "-1"},
+             "invalid value: invalid value '-1' for '--level <level>'\n  [possible values: low, normal, "
+             "high]"},
+            // Taken attached, so the tip stays.
+            {{"send", "bob", "--name", "-5"},
+             "no value: a value is required for '--name <NAME>' but none was supplied | tip: to pass '-5' as "
+             "the value, use '--name=-5'"},
+        });
 }
 
 TEST(CmdlineMessages, Suggestions) {

@@ -241,10 +241,9 @@ TEST(CmdlineParse, UnsignedValues) {
             {{"send", "bob", "--timeout=1\xff"},
              "invalid value: invalid value '1\xef\xbf\xbd' for '--timeout <MS>': expected an unsigned integer: "
              "decimal digits, optionally after one '+'"},
-            // A word that starts with '-' is no value at all (with a tip to attach it).
+            // A negative number after the option is its value, and not one it takes.
             {{"send", "bob", "--timeout", "-1"},
-             "no value: a value is required for '--timeout <MS>' but none was supplied | tip: to pass '-1' as the "
-             "value, use '--timeout=-1'"},
+             "invalid value: invalid value '-1' for '--timeout <MS>': the number must not be negative"},
             {{"exec", "4294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
             {{"exec", "+0004294967295"}, "quiet=false exec: slot=4294967295 keep=false mode=fast"},
             {{"exec", "4294967296"},

@@ -118,10 +118,8 @@ TEST(CmdlineValues, NegativeNumbersAreValuesOfSignedArguments) {
               "n=-3 x=-0.5 first=-9 rest=[-1,-2]");
     const Command decimal = Command("app").arg(Arg("x").value_type(ValueType::F64));
     EXPECT_EQ(outcome(decimal, {"app", "-.5"}), "x=-0.5");
-    EXPECT_EQ(
-        outcome(root, {"app", "--u", "-1"}),
-        "no value: a value is required for '--u <u>' but none was supplied | tip: to pass '-1' as the value, "
-        "use '--u=-1'");
+    EXPECT_EQ(outcome(root, {"app", "--u", "-1"}),
+              "invalid value: invalid value '-1' for '--u <u>': the number must not be negative");
     EXPECT_EQ(outcome(root, {"app", "-n", "-3x"}),
               "no value: a value is required for '-n <n>' but none was supplied");
 

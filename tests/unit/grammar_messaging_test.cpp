@@ -51,7 +51,7 @@ const std::vector<Row> messaging_rows = {
     {{"poll", "myid", "--timeout", " 5"}, InvalidValue},
     {{"poll", "myid", "--timeout=-1"}, InvalidValue},
     // A negative number after the option looks like an option: the option has no value.
-    {{"poll", "myid", "--timeout", "-1"}, NoValue},
+    {{"poll", "myid", "--timeout", "-1"}, InvalidValue},
     // Options without their value.
     {{"poll", "myid", "--timeout"}, NoValue},
     {{"poll", "myid", "--session-id"}, NoValue},

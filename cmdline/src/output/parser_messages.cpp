@@ -93,10 +93,33 @@ std::string usage_of(const Frame& frame, std::span<const std::string_view> path)
     return render_usage(*frame.command, path, inherited);
 }
 
+// The command the line selected: the frame's own, or the one chosen below it when a command
+// finds a fault once its subcommand has taken the rest of the words (a value from the
+// environment, say). The frames below are chained in `below`.
+const Frame& selected_frame(const Frame& frame, std::vector<Frame>& below) {
+    std::size_t depth = 0;
+    for (Matches* m = frame.matches; m != nullptr && m->subcommand_name();
+         m = MatchesWriter::subcommand_matches(*m))
+        ++depth;
+    below.reserve(depth);
+    const Frame* at = &frame;
+    for (Matches* m = frame.matches; m != nullptr && m->subcommand_name();) {
+        const Command* child = at->command->find_subcommand(*m->subcommand_name());
+        if (child == nullptr) break;
+        Matches* next = MatchesWriter::subcommand_matches(*m);
+        below.push_back(Frame{child, at, {}, next});
+        at = &below.back();
+        m = next;
+    }
+    return *at;
+}
+
 Error Parser::failure(const Frame& frame, ErrorKind kind, std::string message) const {
     Error error(kind, std::move(message));
-    const std::vector<std::string_view> path = path_of(frame);
-    error.with_usage(usage_of(frame, path));
+    std::vector<Frame> below;
+    const Frame& selected = selected_frame(frame, below);
+    const std::vector<std::string_view> path = path_of(selected);
+    error.with_usage(usage_of(selected, path));
     return error;
 }
 

@@ -68,6 +68,10 @@ bool names_an_option(const Command& command, std::string_view word) {
     return command.find_short(letter) != nullptr || builtins::find_short(command, letter) != nullptr;
 }
 
+bool is_unsigned_integer(ValueType type) noexcept {
+    return type == ValueType::U8 || type == ValueType::U16 || type == ValueType::U32 || type == ValueType::U64;
+}
+
 bool looks_like_negative_number(std::string_view word) {
     if (word.size() < 2 || word[0] != '-' || word[1] < '0' || word[1] > '9') return false;
     bool point = false;
@@ -189,6 +193,17 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
     } else if (next_ < words_.size() && is_option_value(frame, arg, words_[next_])) {
         value = words_[next_++];
     } else {
+        if (next_ < words_.size() && looks_like_negative_number(words_[next_])
+            && !names_an_option(*frame.command, words_[next_])) {
+            // A negative number the option cannot take even attached: a tip to attach it would
+            // only be refused next, so the number is reported as the value it was meant as.
+            ValueProblem problem;
+            if (!read_value(arg, words_[next_], matches, problem)) {
+                if (is_unsigned_integer(arg.value_type()) && !problem.not_possible && !arg.value_parser())
+                    problem.reason = "the number must not be negative";
+                return invalid_value(frame, arg, words_[next_], problem, {});
+            }
+        }
         Error error = failure(frame, ErrorKind::NoValue,
                               "a value is required for " + in_quotes(describe(arg)) + " but none was supplied");
         if (next_ < words_.size() && meant_as_value(*frame.command, arg, words_[next_])) {
