@@ -2,14 +2,14 @@
 // greet: greets someone, a few times over. A complete program on the cmdline engine: the
 // declaration, the parse, typed take-out, and errors that read like the parser's own.
 
+#include <cmdline/arguments.hpp>
 #include <cmdline/parse.hpp>
+#include <cmdline/process.hpp>
 
 #include <cctype>
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -31,21 +31,12 @@ cmdline::Command greet_command() {
         .arg(Arg("shout").long_name("shout").flag().help("Greet in capitals"));
 }
 
-// Help and --version go to stdout with status 0, every failure to stderr with status 2.
-int report(const cmdline::Error& error) {
-    (error.use_stderr() ? std::cerr : std::cout) << error.render();
-    return error.exit_code();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const cmdline::Command command = greet_command();
-    const std::vector<std::string_view> words(argv, argv + argc);
-
-    auto parsed = cmdline::parse(command, words);
-    if (const auto* error = std::get_if<cmdline::Error>(&parsed)) return report(*error);
-    cmdline::Matches& matches = std::get<cmdline::Matches>(parsed);
+    // Help, --version and every failure are shown here and end the program.
+    cmdline::Matches matches = cmdline::parse_or_exit(command, argc, argv);
 
     // Every argument with a default or a flag has a value; "name" is required.
     const std::string name = matches.remove_one<std::string>("name").value();
@@ -55,11 +46,14 @@ int main(int argc, char** argv) {
         for (char& c : greeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
     // A check of the program's own, reported like a parse failure: same usage, same status.
+    cmdline::Process process;
     if (times == 0) {
+        const std::vector<std::string_view> words = cmdline::main_arguments(argc, argv);
         cmdline::Error error(cmdline::ErrorKind::InvalidValue,
                              "invalid value '0' for '--times <N>': greet at least once");
-        return report(error.with_root_usage(command, words));
+        return cmdline::report(error.with_root_usage(command, words), command, words, process);
     }
-    for (std::uint32_t i = 0; i < times; ++i) std::cout << greeting << ", " << name << "!\n";
-    return 0;
+    std::string text;
+    for (std::uint32_t i = 0; i < times; ++i) text += greeting + ", " + name + "!\n";
+    return process.print(cmdline::Stream::Out, text, "greet") ? 0 : 1;
 }
