@@ -8,8 +8,8 @@
 
 #include <array>
 #include <charconv>
-#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string_view>
@@ -38,7 +38,8 @@ public:
         return *this;
     }
     Buffered& operator<<(char c) { return *this << std::string_view(&c, 1); }
-    template <std::integral Number> Buffered& operator<<(Number value) {
+    // Out of line, every number through it: the writer stays small in every program.
+    [[gnu::noinline]] Buffered& operator<<(std::uint64_t value) {
         std::array<char, 24> digits{};
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
         write(digits.data(), static_cast<std::size_t>(end - digits.data()));
@@ -151,7 +152,8 @@ void write_json(std::ostream& stream, const TodoResult& result) {
     Buffered out(stream);
     out << "{\"command\":";
     write_string(out, result.command);
-    out << ",\"verbose\":" << result.verbose << ",\"quiet\":" << boolean(result.quiet) << ",\"color\":";
+    out << ",\"verbose\":" << std::uint64_t{result.verbose} << ",\"quiet\":" << boolean(result.quiet)
+        << ",\"color\":";
     write_string(out, result.color);
     out << ",\"cache\":" << boolean(result.cache) << ",\"db\":";
     write_string(out, result.db);
@@ -173,7 +175,7 @@ void write_json(std::ostream& stream, const TodoResult& result) {
         else
             out << "null";
     } else if (result.command == "list") {
-        out << ",\"limit\":" << result.limit << ",\"sort\":";
+        out << ",\"limit\":" << std::uint64_t{result.limit} << ",\"sort\":";
         write_string(out, result.sort);
         out << ",\"all\":" << boolean(result.all) << ",\"done\":" << boolean(result.done) << ",\"tags\":";
         write_strings(out, result.tags);
@@ -181,12 +183,12 @@ void write_json(std::ostream& stream, const TodoResult& result) {
         out << ",\"ids\":[";
         for (std::size_t i = 0; i < result.ids.size(); ++i) {
             if (i > 0) out << ',';
-            write_number(out, result.ids[i]);
+            out << result.ids[i];
         }
         out << ']';
     } else if (result.command == "remove") {
         out << ",\"id\":";
-        write_number(out, result.id);
+        out << result.id;
         out << ",\"force\":" << boolean(result.force) << ",\"purge\":" << boolean(result.purge);
     }
     out << "}\n";
