@@ -56,7 +56,7 @@ namespace {
 
 using Words = std::span<const std::string_view>;
 
-// The arena the parse entry builds its tree in (cli/parse/try_parse_args.cpp).
+// The arena the parse entry builds its tree in (cli/src/try_parse_args.cpp).
 constexpr std::size_t tree_arena_bytes = 64 * 1024;
 
 // Heap allocations from construction to report(), per call.

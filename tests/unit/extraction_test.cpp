@@ -6,14 +6,12 @@
 #include <kiv/command_tree.hpp>
 #include <kiv/render.hpp>
 
-#include "parse_with_tree.hpp"
-
 #include <cmdline/parse.hpp>
-
-#include "parse/matches_writer.hpp"  // Matches of a given shape, as the parser records them
+#include <cmdline/typed_fill.hpp>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -23,22 +21,34 @@ using cmdline::Arg;
 using cmdline::Command;
 using cmdline::ErrorKind;
 using cmdline::Matches;
-using cmdline::MatchesWriter;
 using cmdline::ValueType;
 
+// The Matches of `argv` against a tree of the test's own that differs from kiv's where the
+// case needs it: the extraction must cope with any Matches it is handed.
 Matches parse_or_die(const Command& tree, std::initializer_list<std::string_view> argv) {
     auto parsed = cmdline::parse(tree, std::span<const std::string_view>(argv.begin(), argv.size()));
     if (auto* error = std::get_if<cmdline::Error>(&parsed)) ADD_FAILURE() << error->render();
     return std::get<Matches>(std::move(parsed));
 }
 
+// A root "kiv" whose only subcommand is `sub`.
+Command root_with(Command sub) {
+    Command root("kiv");
+    root.subcommand(std::move(sub));
+    return root;
+}
+
+// The top-level set on its own, where a command must be chosen.
+std::optional<cmdline::Error> fill_commands(Matches& matches) {
+    kiv::Commands commands;
+    return cmdline::fill_set(matches, commands);
+}
+
 // A tree whose "setup" lacks the `mode` argument that the model needs.
 Command tree_without_mode() {
-    Command root("kiv");
     Command setup("setup");
     setup.arg(Arg("id").required());
-    root.subcommand(std::move(setup));
-    return root;
+    return root_with(std::move(setup));
 }
 
 TEST(Extraction, MissingArgumentFailsWithItsIdentifier) {
@@ -50,43 +60,37 @@ TEST(Extraction, MissingArgumentFailsWithItsIdentifier) {
     EXPECT_EQ(cli.error().message(), "the following required argument was not provided: mode");
 }
 
-// The parse entry gives an extraction failure the usage of the tree it parsed with: the usage
-// line is that tree's, not one of a second tree built for the purpose.
-TEST(Extraction, FailureTakesTheUsageOfTheTreeItParsedWith) {
-    Command tree("probe");  // kiv's own tree would name "kiv" in the usage line
-    Command setup("setup");
-    setup.arg(Arg("other"));
-    tree.subcommand(std::move(setup));
-    const std::string_view argv[] = {"kiv", "setup"};
-    const kiv::Result<kiv::Cli> cli = kiv::parse_with_tree(tree, argv);
-    ASSERT_FALSE(cli.has_value());
-    EXPECT_EQ(cli.error().message(), "the following required argument was not provided: id");
-    EXPECT_EQ(cli.error().usage(), std::optional<std::string>("Usage: probe [COMMAND]"));
-}
-
 TEST(Extraction, SubcommandMissingOrUnknown) {
     Matches none;
-    const kiv::Result<kiv::Commands> missing = kiv::Commands::from_matches(none);
-    ASSERT_FALSE(missing.has_value());
-    EXPECT_EQ(missing.error().kind(), ErrorKind::MissingSubcommand);
-    EXPECT_EQ(missing.error().message(), "a subcommand is required but one was not provided");
+    const std::optional<cmdline::Error> missing = fill_commands(none);
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->kind(), ErrorKind::MissingSubcommand);
+    EXPECT_EQ(missing->message(), "a subcommand is required but one was not provided");
 
-    Matches live_without_subcommand;
-    const kiv::Result<kiv::LiveCommands> live = kiv::LiveCommands::from_matches(live_without_subcommand);
+    const Command live_alone = root_with(Command("live"));
+    Matches live_without_subcommand = parse_or_die(live_alone, {"kiv", "live"});
+    const kiv::Result<kiv::Cli> live = kiv::Cli::from_matches(live_without_subcommand);
     ASSERT_FALSE(live.has_value());
     EXPECT_EQ(live.error().kind(), ErrorKind::MissingSubcommand);
 
-    Matches foobar;
-    MatchesWriter::set_subcommand(foobar, "foobar", Matches{});
-    const kiv::Result<kiv::Commands> unknown = kiv::Commands::from_matches(foobar);
-    ASSERT_FALSE(unknown.has_value());
-    EXPECT_EQ(unknown.error().kind(), ErrorKind::InvalidSubcommand);
-    EXPECT_EQ(unknown.error().message(), "the subcommand 'foobar' wasn't recognized");
+    const Command live_foobar = root_with(Command("live").subcommand(Command("foobar")));
+    Matches under_live = parse_or_die(live_foobar, {"kiv", "live", "foobar"});
+    const kiv::Result<kiv::Cli> unknown_live = kiv::Cli::from_matches(under_live);
+    ASSERT_FALSE(unknown_live.has_value());
+    EXPECT_EQ(unknown_live.error().kind(), ErrorKind::InvalidSubcommand);
+    EXPECT_EQ(unknown_live.error().message(), "the subcommand 'foobar' wasn't recognized");
+
+    const Command foobar_tree = root_with(Command("foobar"));
+    Matches foobar = parse_or_die(foobar_tree, {"kiv", "foobar"});
+    const std::optional<cmdline::Error> unknown = fill_commands(foobar);
+    ASSERT_TRUE(unknown.has_value());
+    EXPECT_EQ(unknown->kind(), ErrorKind::InvalidSubcommand);
+    EXPECT_EQ(unknown->message(), "the subcommand 'foobar' wasn't recognized");
 
     // A live name is no top-level command.
-    Matches start;
-    MatchesWriter::set_subcommand(start, "start", Matches{});
-    EXPECT_EQ(kiv::Commands::from_matches(start).error().message(), "the subcommand 'start' wasn't recognized");
+    const Command start_tree = root_with(Command("start"));
+    Matches start = parse_or_die(start_tree, {"kiv", "start"});
+    EXPECT_EQ(fill_commands(start)->message(), "the subcommand 'start' wasn't recognized");
 }
 
 TEST(Extraction, CliWithoutKnownSubcommandHasNoCommand) {
@@ -94,46 +98,44 @@ TEST(Extraction, CliWithoutKnownSubcommandHasNoCommand) {
     ASSERT_TRUE(kiv::Cli::from_matches(none).has_value());
     EXPECT_FALSE(kiv::Cli::from_matches(none).value().command.has_value());
 
-    Matches foobar;
-    MatchesWriter::set_subcommand(foobar, "foobar", Matches{});
+    const Command tree = root_with(Command("foobar"));
+    Matches foobar = parse_or_die(tree, {"kiv", "foobar"});
     const kiv::Result<kiv::Cli> cli = kiv::Cli::from_matches(foobar);
     ASSERT_TRUE(cli.has_value());
     EXPECT_FALSE(cli.value().command.has_value());
 }
 
 TEST(Extraction, AbsentOptionalsAndListsAreEmpty) {
-    // Only the required fields are recorded: the optional path and the list stay empty.
-    Matches alarm;
-    MatchesWriter::record(alarm, "self_id", ValueType::Text, {"myid", 0});
-    MatchesWriter::record(alarm, "time_spec", ValueType::Text, {"600", 0});
-    Matches root;
-    MatchesWriter::set_subcommand(root, "new-alarm", std::move(alarm));
-    const kiv::Result<kiv::Commands> command = kiv::Commands::from_matches(root);
-    ASSERT_TRUE(command.has_value());
-    EXPECT_EQ(kiv::render(command.value()),
+    // Only the required fields are declared: the optional path and the list stay empty.
+    const Command tree =
+        root_with(Command("new-alarm").arg(Arg("self_id").required()).arg(Arg("time_spec").required()));
+    Matches alarm = parse_or_die(tree, {"kiv", "new-alarm", "myid", "600"});
+    const kiv::Result<kiv::Cli> cli = kiv::Cli::from_matches(alarm);
+    ASSERT_TRUE(cli.has_value());
+    ASSERT_TRUE(cli.value().command.has_value());
+    EXPECT_EQ(kiv::render(*cli.value().command),
               R"(NewAlarm { self_id: "myid", time_spec: "600", message_file: None, message: [] })");
 }
 
 TEST(Extraction, FirstFailingFieldEndsTheExtraction) {
-    // Neither `id` nor `mode` is recorded: the failure names the first field.
-    Matches root;
-    MatchesWriter::set_subcommand(root, "poll", Matches{});
-    EXPECT_EQ(kiv::Commands::from_matches(root).error().message(),
+    // Neither `id` nor `mode` is declared: the failure names the first field.
+    const Command tree = root_with(Command("poll"));
+    Matches poll = parse_or_die(tree, {"kiv", "poll"});
+    EXPECT_EQ(kiv::Cli::from_matches(poll).error().message(),
               "the following required argument was not provided: id");
 }
 
 TEST(Extraction, MistypedTakeIsAProgrammingErrorNamingTheIdentifier) {
-    Matches poll;
-    MatchesWriter::record(poll, "id", ValueType::Text, {"myid", 0});
-    MatchesWriter::record(poll, "mode", ValueType::Text, {"listen", 0});
-    MatchesWriter::record(poll, "setup", ValueType::Bool, {{}, 0});
-    MatchesWriter::record(poll, "live", ValueType::Bool, {{}, 0});
-    MatchesWriter::record(poll, "psyche", ValueType::Bool, {{}, 0});
-    MatchesWriter::record(poll, "timeout", ValueType::Text, {"500", 0});  // declared with the wrong type
-    Matches root;
-    MatchesWriter::set_subcommand(root, "poll", std::move(poll));
+    const Command tree = root_with(Command("poll")
+                                       .arg(Arg("id").required())
+                                       .arg(Arg("mode"))
+                                       .arg(Arg("setup").long_name("setup").flag())
+                                       .arg(Arg("live").long_name("live").flag())
+                                       .arg(Arg("psyche").long_name("psyche").flag())
+                                       .arg(Arg("timeout").long_name("timeout").value_type(ValueType::Text)));
+    Matches poll = parse_or_die(tree, {"kiv", "poll", "myid", "listen", "--timeout", "500"});
     try {
-        (void)kiv::Commands::from_matches(root);
+        (void)kiv::Cli::from_matches(poll);
         FAIL() << "a mistyped take must not pass";
     } catch (const cmdline::TypeMismatch& mismatch) {
         EXPECT_EQ(mismatch.id(), "timeout");

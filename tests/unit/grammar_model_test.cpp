@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command tree that the declarations give: the settings of the root and of "live", hidden
-// commands, aliases and the one short option, the groups the naming scheme derives, the set of
-// top-level names.
+// commands, aliases and the one short option, the groups the naming scheme derives, the
+// commands the model's variants give.
 
 #include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
@@ -12,6 +12,7 @@
 #include <cmdline/arg.hpp>
 #include <cmdline/check.hpp>
 #include <cmdline/command.hpp>
+#include <cmdline/typed_tree.hpp>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -37,6 +39,15 @@ std::vector<std::string_view> subcommand_names(const cmdline::Command& command) 
     std::vector<std::string_view> names;
     for (const cmdline::Command& child : command.subcommands()) names.push_back(child.name());
     return names;
+}
+
+// The command names of a set's variants, in order.
+template <class Set> std::vector<std::string_view> variant_names() {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::vector<std::string_view>{
+            std::variant_alternative_t<I, typename Set::variant>::declaration.name.view()...};
+    }
+    (std::make_index_sequence<std::variant_size_v<typename Set::variant>>{});
 }
 
 TEST(GrammarModel, RootAndLiveSettings) {
@@ -130,25 +141,22 @@ TEST(GrammarModel, WholeTreePassesTheDeclarationCheck) {
         ADD_FAILURE() << cmdline::to_string(fault);
 }
 
-TEST(GrammarModel, HasSubcommandIsExactlyTheTopLevelNames) {
+// The tree's commands are the model's variants, in their order and under their own names
+// (an alias or the built-in `help` is none of them), at the top and under "live".
+TEST(GrammarModel, CommandsAreTheVariantsInOrder) {
     const cmdline::Command root = kiv::build_command();
-    // One command for each variant of the model, and under "live" one for each live variant.
-    EXPECT_EQ(root.subcommands().size(), std::variant_size_v<kiv::Commands::variant>);
-    EXPECT_EQ(live_of(root).subcommands().size(), std::variant_size_v<kiv::LiveCommands::variant>);
-    for (std::string_view name : subcommand_names(root)) EXPECT_TRUE(kiv::has_subcommand(name)) << name;
-    for (std::string_view name : {"deliver", "ask", "help", "", "kiv", "Setup", "setup ", "psyche-wrapper",
-                                  "start", "amend-signoff", "list-psyches"})
-        EXPECT_FALSE(kiv::has_subcommand(name)) << '"' << name << '"';
+    EXPECT_EQ(subcommand_names(root), variant_names<kiv::Commands>());
+    EXPECT_EQ(subcommand_names(live_of(root)), variant_names<kiv::LiveCommands>());
 }
 
-// declare_live_subcommands appends after what the command holds and touches nothing else.
-TEST(GrammarModel, DeclareLiveSubcommandsOnlyAppends) {
+// The live commands, added to another command, come after what it holds and touch nothing else.
+TEST(GrammarModel, AddingTheLiveCommandsOnlyAppends) {
     cmdline::Command command("holder");
     command.about("kept").subcommand(cmdline::Command("first"));
-    kiv::declare_live_subcommands(command);
+    cmdline::add_commands<kiv::LiveCommands>(command);
 
     std::vector<std::string_view> expected{"first"};
-    for (std::string_view name : subcommand_names(live_of(kiv::build_command()))) expected.push_back(name);
+    for (std::string_view name : variant_names<kiv::LiveCommands>()) expected.push_back(name);
     EXPECT_EQ(subcommand_names(command), expected);
     EXPECT_EQ(command.about(), "kept");
     EXPECT_TRUE(command.args().empty());

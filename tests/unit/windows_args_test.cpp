@@ -4,11 +4,6 @@
 // only; the last test starts kiv.exe itself, so that GetCommandLineW, the splitting of the
 // line and the conversion are checked as a user meets them.
 
-#include "utf16_words.hpp"
-
-#include "platform/path_text.hpp"
-#include "platform/windows_api.hpp"
-
 #include <kiv/render.hpp>
 
 #include <gtest/gtest.h>
@@ -18,54 +13,31 @@
 #include <string_view>
 #include <thread>
 
-namespace {
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 
-using kiv::front_end::utf8_from_utf16;
+namespace {
 
 std::wstring wide(std::u16string_view units) { return std::wstring(units.begin(), units.end()); }
 
-TEST(WindowsArgs, Utf8FromUtf16) {
-    const struct {
-        std::u16string_view units;
-        std::string_view bytes;
-    } rows[] = {
-        {u"", ""},
-        {u"kiv --x=1", "kiv --x=1"},
-        {u"\x7f\x80", "\x7f\xc2\x80"},
-        {u"\x7ff\x800", "\xdf\xbf\xe0\xa0\x80"},
-        {u"\xfffd\xffff", "\xef\xbf\xbd\xef\xbf\xbf"},
-        // Pairs are one character of four bytes.
-        {u"\xd83d\xde00", "\xf0\x9f\x98\x80"},
-        {u"\xd800\xdc00", "\xf0\x90\x80\x80"},
-        {u"\xdbff\xdfff", "\xf4\x8f\xbf\xbf"},
-        // A unit that pairs with nothing keeps its value, in three bytes.
-        {u"\xd800", "\xed\xa0\x80"},
-        {u"a\xdbff"
-         u"b",
-         "a\xed\xaf\xbf"
-         "b"},
-        {u"\xdc00", "\xed\xb0\x80"},
-        {u"\xdfff\xd800", "\xed\xbf\xbf\xed\xa0\x80"},
-        {u"\xd800\xd83d\xde00", "\xed\xa0\x80\xf0\x9f\x98\x80"},
-        {u"\xd83d\xde00\xde00", "\xf0\x9f\x98\x80\xed\xb8\x80"},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(utf8_from_utf16(row.units), row.bytes) << testing::PrintToString(std::u16string(row.units));
-        EXPECT_EQ(utf8_from_utf16(std::wstring_view(wide(row.units))), row.bytes);
+// How a failing row is shown: printable ASCII as itself, every other unit as \uXXXX.
+std::string shown(std::u16string_view units) {
+    constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (const char16_t unit : units) {
+        if (unit >= 0x20 && unit < 0x7f) {
+            out += static_cast<char>(unit);
+            continue;
+        }
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += hex[(unit >> shift) & 0xF];
     }
-}
-
-// What the front end writes, the engine reads back into the same path, unit for unit.
-TEST(WindowsArgs, EveryUnitComesBackInAPath) {
-    for (char32_t unit = 1; unit <= 0xFFFF; ++unit) {
-        const std::wstring units = {L'<', static_cast<wchar_t>(unit), L'>'};
-        ASSERT_EQ(cmdline::path_from_bytes(utf8_from_utf16(std::wstring_view(units))).native(), units)
-            << "U+" << std::hex << static_cast<unsigned>(unit);
-    }
-    for (const std::u16string_view units :
-         {u"\xd800\xdc00", u"\xdbff\xdfff", u"\xd83d\xde00\xd83d", u"\xdc00\xd800\xdc00"}) {
-        EXPECT_EQ(cmdline::path_from_bytes(utf8_from_utf16(units)).native(), wide(units));
-    }
+    return out;
 }
 
 TEST(WindowsArgs, PathRendering) {
@@ -190,10 +162,9 @@ TEST(WindowsArgs, KivCommandLine) {
     };
     for (const auto& row : rows) {
         const Outcome run = run_kiv(row.arguments);
-        const std::string shown = utf8_from_utf16(row.arguments);
-        EXPECT_EQ(run.status, row.status) << shown;
-        EXPECT_EQ(run.out, row.out) << shown;
-        EXPECT_EQ(run.err, row.err) << shown;
+        EXPECT_EQ(run.status, row.status) << shown(row.arguments);
+        EXPECT_EQ(run.out, row.out) << shown(row.arguments);
+        EXPECT_EQ(run.err, row.err) << shown(row.arguments);
     }
 }
 

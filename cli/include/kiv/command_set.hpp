@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What every set of kiv's commands (Commands, LiveCommands) is: a variant of its command
-// structs whose copying, moving, destroying, comparing, extraction and rendering are compiled
-// once, in cli/model/command_sets.cpp, not in every file that holds a command.
+// structs whose copying, moving, destroying, comparing and rendering are compiled once, in
+// cli/src/command_sets.cpp, not in every file that holds a command.
 
 #include <string>
 #include <variant>
 
-namespace cmdline {
-class Matches;
-}  // namespace cmdline
-
 namespace kiv {
-
-template <class T> class Result;
 
 // The command structs of a set, in the order help lists them in.
 template <class... Commands> struct SetOf {};
@@ -36,9 +30,6 @@ public:
     CommandSet& operator=(CommandSet&& other) noexcept;
     ~CommandSet();
     bool operator==(const CommandSet& other) const;
-
-    // From the Matches of the command that holds the set: its chosen subcommand selects the variant.
-    static Result<Self> from_matches(cmdline::Matches& matches);
 
     // The one-line rendering of the chosen command, with its fields.
     void render_into(std::string& out) const;

@@ -14,9 +14,4 @@ cmdline::Command build_command(std::pmr::memory_resource* memory) {
     return cmdline::command_tree<Cli>(memory, cmdline::VariantGroups::Derived);
 }
 
-cmdline::Command& declare_live_subcommands(cmdline::Command& live) {
-    cmdline::add_commands<LiveCommands>(live, cmdline::VariantGroups::Derived);
-    return live;
-}
-
 }  // namespace kiv

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Every set of commands, compiled here once: copying, moving, destroying and comparing visit
-// every alternative, the extraction and the rendering have code for each, and none of it is
-// compiled again in the files that hold a command. One generic definition serves every set.
+// every alternative, the rendering has code for each, and none of it is compiled again in the
+// files that hold a command. One generic definition serves every set.
 
 #include <kiv/model.hpp>
 #include <kiv/render.hpp>
-#include <kiv/result.hpp>
 
-#include <cmdline/typed_fill.hpp>
+#include <cmdline/declaration.hpp>
 
-#include <optional>
 #include <string>
-#include <utility>
 #include <variant>
 
 namespace kiv {
@@ -59,14 +56,6 @@ template <class Self, class... Members>
 bool CommandSet<Self, SetOf<Members...>>::operator==(const CommandSet& other) const {
     return static_cast<const std::variant<Members...>&>(*this)
            == static_cast<const std::variant<Members...>&>(other);
-}
-
-template <class Self, class... Members>
-Result<Self> CommandSet<Self, SetOf<Members...>>::from_matches(cmdline::Matches& matches) {
-    Result<Self> result(std::in_place);
-    if (std::optional<cmdline::Error> failure = cmdline::fill_set(matches, result.value()))
-        return std::move(*failure);
-    return result;
 }
 
 template <class Self, class... Members>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "parse_with_tree.hpp"
+// The parse entry: a fresh tree in an arena for each call, the parse, and the extraction of
+// the model from its Matches.
 
 #include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
@@ -7,8 +8,11 @@
 #include <cmdline/parse.hpp>
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory_resource>
 #include <new>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -27,8 +31,8 @@ const cmdline::Command& tree_in(std::pmr::monotonic_buffer_resource& arena) {
     return *::new (place) cmdline::Command(build_command(&arena));
 }
 
-}  // namespace
-
+// An extraction failure takes the usage of the tree the line was parsed with, so that no
+// second tree is built for the failure's usage line.
 Result<Cli> parse_with_tree(const cmdline::Command& tree, std::span<const std::string_view> args) {
     std::variant<cmdline::Matches, cmdline::Error> parsed = cmdline::parse(tree, args);
     if (auto* error = std::get_if<cmdline::Error>(&parsed)) return std::move(*error);
@@ -36,6 +40,8 @@ Result<Cli> parse_with_tree(const cmdline::Command& tree, std::span<const std::s
     if (!cli) cli.error().with_root_usage(tree);
     return cli;
 }
+
+}  // namespace
 
 // The result owns every text it holds, so it outlives the tree and its arena.
 Result<Cli> Cli::try_parse_args(std::span<const std::string_view> args) {
