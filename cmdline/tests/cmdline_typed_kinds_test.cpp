@@ -28,9 +28,9 @@ enum class Level : std::uint8_t { Low, Mid, High };
 inline constexpr auto levels =
     cmdline::choices<Level>({{Level::Low, "low", "Quiet"}, {Level::Mid, "mid"}, {Level::High, "high", "Loud"}});
 
-cmdline::Parsed even_text(std::string_view word) {
-    if (word.size() % 2 == 0) return cmdline::Parsed(std::string(word));
-    return cmdline::Parsed::refused("an odd number of letters");
+cmdline::ParsedAs<std::string> even_text(std::string_view word) {
+    if (word.size() % 2 == 0) return std::string(word);
+    return cmdline::ParsedAs<std::string>::refused("an odd number of letters");
 }
 
 struct Knobs {

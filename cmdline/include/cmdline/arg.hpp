@@ -9,9 +9,12 @@
 
 #include <bit>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -76,8 +79,111 @@ struct ValueRange {
 };
 
 class Parsed;
-/// A program's own reading of a word (see value_parser.hpp): the value or a message.
-using ValueParser = Parsed (*)(std::string_view word);
+template <class T> class ParsedAs;
+
+/// A program's own reading of a word (see value_parser.hpp): a function that gives the value or
+/// the message that refuses the word. One that returns `ParsedAs<T>` says its value type, and
+/// a typed row checks it against its field when it is compiled; one that returns `Parsed` may
+/// give any type, which the parse checks against the argument's.
+class ValueParser {
+public:
+    /// No parser: the value type's own rule reads the word.
+    constexpr ValueParser() noexcept = default;
+    /// No parser.
+    constexpr ValueParser(std::nullptr_t) noexcept {}
+    /// A parser whose value may be of any type.
+    constexpr ValueParser(Parsed (*read)(std::string_view)) noexcept : any_(read) {}
+    /// A parser of values of type T.
+    template <class T> constexpr ValueParser(ParsedAs<T> (*read)(std::string_view)) noexcept : typed_(true) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            type_ = ValueType::Text, read_.text = read;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            type_ = ValueType::Bool, read_.boolean = read;
+        } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+            type_ = ValueType::U64, read_.u64 = read;
+        } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+            type_ = ValueType::U32, read_.u32 = read;
+        } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
+            type_ = ValueType::Path, read_.path = read;
+        } else if constexpr (std::is_same_v<T, std::int8_t>) {
+            type_ = ValueType::I8, read_.i8 = read;
+        } else if constexpr (std::is_same_v<T, std::int16_t>) {
+            type_ = ValueType::I16, read_.i16 = read;
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            type_ = ValueType::I32, read_.i32 = read;
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            type_ = ValueType::I64, read_.i64 = read;
+        } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+            type_ = ValueType::U8, read_.u8 = read;
+        } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+            type_ = ValueType::U16, read_.u16 = read;
+        } else {
+            static_assert(std::is_same_v<T, double>, "cmdline: ParsedAs<T> of a type no value is taken out as");
+            type_ = ValueType::F64, read_.f64 = read;
+        }
+    }
+
+    /// Whether there is a parser.
+    [[nodiscard]] constexpr explicit operator bool() const noexcept { return typed_ || any_ != nullptr; }
+    /// Whether its function says its value type (returns `ParsedAs<T>`).
+    [[nodiscard]] constexpr bool is_typed() const noexcept { return typed_; }
+    /// The value type of a typed parser.
+    [[nodiscard]] constexpr ValueType value_type() const noexcept { return type_; }
+    /// The function of a parser of any type; null for a typed one.
+    [[nodiscard]] constexpr Parsed (*any() const noexcept)(std::string_view) { return any_; }
+    /// The function of a typed parser of T; null when it is of another type or of any.
+    template <class T> [[nodiscard]] constexpr ParsedAs<T> (*typed() const noexcept)(std::string_view) {
+        if (!typed_) return nullptr;
+        if constexpr (std::is_same_v<T, std::string>)
+            return type_ == ValueType::Text ? read_.text : nullptr;
+        else if constexpr (std::is_same_v<T, bool>)
+            return type_ == ValueType::Bool ? read_.boolean : nullptr;
+        else if constexpr (std::is_same_v<T, std::uint64_t>)
+            return type_ == ValueType::U64 ? read_.u64 : nullptr;
+        else if constexpr (std::is_same_v<T, std::uint32_t>)
+            return type_ == ValueType::U32 ? read_.u32 : nullptr;
+        else if constexpr (std::is_same_v<T, std::filesystem::path>)
+            return type_ == ValueType::Path ? read_.path : nullptr;
+        else if constexpr (std::is_same_v<T, std::int8_t>)
+            return type_ == ValueType::I8 ? read_.i8 : nullptr;
+        else if constexpr (std::is_same_v<T, std::int16_t>)
+            return type_ == ValueType::I16 ? read_.i16 : nullptr;
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            return type_ == ValueType::I32 ? read_.i32 : nullptr;
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            return type_ == ValueType::I64 ? read_.i64 : nullptr;
+        else if constexpr (std::is_same_v<T, std::uint8_t>)
+            return type_ == ValueType::U8 ? read_.u8 : nullptr;
+        else if constexpr (std::is_same_v<T, std::uint16_t>)
+            return type_ == ValueType::U16 ? read_.u16 : nullptr;
+        else
+            return type_ == ValueType::F64 ? read_.f64 : nullptr;
+    }
+
+private:
+    template <class T> using Read = ParsedAs<T> (*)(std::string_view);
+    // The typed function, by its value type.
+    union Typed {
+        std::nullptr_t none = nullptr;
+        Read<std::string> text;
+        Read<bool> boolean;
+        Read<std::uint64_t> u64;
+        Read<std::uint32_t> u32;
+        Read<std::filesystem::path> path;
+        Read<std::int8_t> i8;
+        Read<std::int16_t> i16;
+        Read<std::int32_t> i32;
+        Read<std::int64_t> i64;
+        Read<std::uint8_t> u8;
+        Read<std::uint16_t> u16;
+        Read<double> f64;
+    };
+
+    Parsed (*any_)(std::string_view) = nullptr;
+    Typed read_{};
+    ValueType type_ = ValueType::Text;
+    bool typed_ = false;
+};
 
 namespace detail {
 // Not constexpr: a constant Arg whose default does not convert to its value type stops the
@@ -377,7 +483,7 @@ public:
     /// Its inclusive range; RangeKind::None when it has none.
     [[nodiscard]] constexpr const ValueRange& range() const noexcept { return range_; }
     /// The program's own value parser; null when the value type's rule reads the values.
-    [[nodiscard]] constexpr ValueParser value_parser() const noexcept { return parser_; }
+    [[nodiscard]] constexpr const ValueParser& value_parser() const noexcept { return parser_; }
     /// The environment variable it falls back to; empty when there is none.
     [[nodiscard]] constexpr std::string_view env() const noexcept { return env_; }
     /// The identifier it conflicts with; empty when there is none.
@@ -468,7 +574,7 @@ private:
     std::string_view requires_;
     PossibleValues possible_;
     ValueRange range_;
-    ValueParser parser_ = nullptr;
+    ValueParser parser_{};
 };
 
 }  // namespace cmdline

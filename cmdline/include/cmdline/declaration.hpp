@@ -321,16 +321,28 @@ template <FieldName Name, RowKind Kind, class Command, class T, Presence How = P
         row.env_name = variable;
         return row;
     }
-    /// Reads each value with the program's own function, which gives a value of the field's type
-    /// or the message that refuses the word.
-    constexpr Row value_parser(ValueParser read) const {
+    /// Reads each value with the program's own function, which gives a value of the field's value
+    /// type, `cmdline::ParsedAs<V>`, or the message that refuses the word. A function of another
+    /// value type does not compile.
+    template <class V> constexpr Row value_parser(ParsedAs<V> (*read)(std::string_view)) const {
         static_assert(
             NumberValue<
                 value_type> || std::same_as<value_type, std::string> || std::same_as<value_type, std::filesystem::path>,
             "cmdline: a value parser reads a text, number or path field");
+        static_assert(std::same_as<V, value_type>,
+                      "cmdline: a value parser whose value does not fit the field: it must return "
+                      "cmdline::ParsedAs<T> of the field's value type");
         Row row = *this;
         row.parser = read;
         return row;
+    }
+    /// A function that may give a value of any type (`cmdline::Parsed`): refused, since the
+    /// compiler cannot check what it gives against the field.
+    constexpr Row value_parser(Parsed (*)(std::string_view)) const {
+        static_assert(detail::always_false<T>,
+                      "cmdline: a value parser of a typed row returns cmdline::ParsedAs<T> of the field's value "
+                      "type, not cmdline::Parsed");
+        return *this;
     }
     /// Refuses a command line that gives this row and the row named Other of the same command.
     template <FieldName Other> constexpr Row conflicts_with() const {

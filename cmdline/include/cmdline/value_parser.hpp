@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -99,6 +100,41 @@ private:
     std::variant<Refusal, std::string, bool, std::uint64_t, std::uint32_t, std::filesystem::path, std::int8_t,
                  std::int16_t, std::int32_t, std::int64_t, std::uint8_t, std::uint16_t, double>
         outcome_;
+};
+
+/// What a program's own value parser makes of a word when its type says what it gives: the
+/// value, of type T, or the message that refuses the word. A typed row takes only a parser of
+/// its field's value type (`.value_parser(f)` with `cmdline::ParsedAs<std::uint32_t> f(std::string_view)`
+/// for a `std::uint32_t` field): one of another type does not compile. The message becomes the
+/// parse error's reason, as Parsed's does.
+template <class T> class ParsedAs {
+    static_assert(MatchValue<T>,
+                  "cmdline::ParsedAs<T>: T must be std::string, bool, std::filesystem::path, double, or a "
+                  "std::intN_t or std::uintN_t of 8, 16, 32 or 64 bits");
+
+public:
+    /// Accepts the word as `value`.
+    ParsedAs(T value) : value_(std::move(value)) {}
+
+    /// Refuses the word, for the reason `message`.
+    [[nodiscard]] static ParsedAs refused(std::string message) {
+        ParsedAs out;
+        out.message_ = std::move(message);
+        return out;
+    }
+
+    /// Whether the word was accepted.
+    [[nodiscard]] bool is_accepted() const noexcept { return value_.has_value(); }
+    /// Why it was refused; empty when it was accepted.
+    [[nodiscard]] std::string_view message() const noexcept { return message_; }
+    /// The value; null when the word was refused.
+    [[nodiscard]] const T* value() const noexcept { return value_ ? &*value_ : nullptr; }
+
+private:
+    ParsedAs() = default;
+
+    std::optional<T> value_;
+    std::string message_;
 };
 
 }  // namespace cmdline

@@ -8,9 +8,13 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace cmdline {
@@ -177,6 +181,52 @@ MatchValueRecord parsed_record(const Arg& arg, std::string_view word, const Pars
     return {word, 0};
 }
 
+// The value a typed parser gave, of its own type: the row it came from was checked against
+// its field when it was compiled, so nothing is checked here.
+template <class T> std::optional<MatchValueRecord> typed_record(ParsedAs<T> (*read)(std::string_view),
+                                                                std::string_view word, Matches& matches,
+                                                                ValueProblem& problem) {
+    const ParsedAs<T> parsed = read(word);
+    const T* value = parsed.value();
+    if (value == nullptr) {
+        problem.reason = std::string(parsed.message());
+        return std::nullopt;
+    }
+    if constexpr (std::is_same_v<T, std::string>) {
+        return MatchValueRecord{MatchesWriter::own(matches, *value), 0};
+    } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
+        const auto bytes = value->u8string();
+        return MatchValueRecord{MatchesWriter::own(matches, std::string(bytes.begin(), bytes.end())), 0};
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return MatchValueRecord{word, *value ? 1U : 0U};
+    } else if constexpr (std::is_same_v<T, double>) {
+        return MatchValueRecord{word, std::bit_cast<std::uint64_t>(*value)};
+    } else if constexpr (std::is_signed_v<T>) {
+        return signed_record(word, *value);
+    } else {
+        return MatchValueRecord{word, *value};
+    }
+}
+
+std::optional<MatchValueRecord> typed_record(const ValueParser& parser, std::string_view word, Matches& matches,
+                                             ValueProblem& problem) {
+    switch (parser.value_type()) {
+        case ValueType::Text: return typed_record(parser.typed<std::string>(), word, matches, problem);
+        case ValueType::Bool: return typed_record(parser.typed<bool>(), word, matches, problem);
+        case ValueType::U64: return typed_record(parser.typed<std::uint64_t>(), word, matches, problem);
+        case ValueType::U32: return typed_record(parser.typed<std::uint32_t>(), word, matches, problem);
+        case ValueType::Path: return typed_record(parser.typed<std::filesystem::path>(), word, matches, problem);
+        case ValueType::I8: return typed_record(parser.typed<std::int8_t>(), word, matches, problem);
+        case ValueType::I16: return typed_record(parser.typed<std::int16_t>(), word, matches, problem);
+        case ValueType::I32: return typed_record(parser.typed<std::int32_t>(), word, matches, problem);
+        case ValueType::I64: return typed_record(parser.typed<std::int64_t>(), word, matches, problem);
+        case ValueType::U8: return typed_record(parser.typed<std::uint8_t>(), word, matches, problem);
+        case ValueType::U16: return typed_record(parser.typed<std::uint16_t>(), word, matches, problem);
+        case ValueType::F64: return typed_record(parser.typed<double>(), word, matches, problem);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view word, ValueProblem& problem) {
@@ -228,8 +278,10 @@ std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word
         }
     }
     std::optional<MatchValueRecord> value;
-    if (const ValueParser parser = arg.value_parser()) {
-        const Parsed parsed = parser(word);
+    if (const ValueParser& parser = arg.value_parser(); parser.is_typed()) {
+        value = typed_record(parser, word, matches, problem);
+    } else if (parser) {
+        const Parsed parsed = parser.any()(word);
         if (!parsed.is_accepted()) {
             problem.reason = std::string(parsed.message());
             return std::nullopt;

@@ -16,9 +16,14 @@ using namespace cmdline::rows;
 enum class Level : std::uint8_t { Low, High };
 inline constexpr auto levels = cmdline::choices<Level>({{Level::Low, "low"}, {Level::High, "high", "First"}});
 
-cmdline::Parsed even(std::string_view word) {
-    return word.size() % 2 == 0 ? cmdline::Parsed(std::string(word)) : cmdline::Parsed::refused("odd");
+cmdline::ParsedAs<std::string> even(std::string_view word) {
+    if (word.size() % 2 == 0) return std::string(word);
+    return cmdline::ParsedAs<std::string>::refused("odd");
 }
+
+cmdline::ParsedAs<std::uint64_t> wide(std::string_view) { return std::uint64_t{1}; }
+
+cmdline::Parsed of_any_type(std::string_view word) { return std::string(word); }
 
 struct Leaf {
     static constexpr cmdline::Declaration declaration{.name = "leaf"};
@@ -93,6 +98,12 @@ struct Probe {
 #elif defined(MISFIT_name_hyphenated)
                 ,
             option<"my-id">(&Probe::maybe)
+#elif defined(MISFIT_value_parser_of_another_type)
+                ,
+            option<"wrong">(&Probe::small).default_value(7).value_parser(&wide)
+#elif defined(MISFIT_value_parser_of_any_type)
+                ,
+            option<"wrong">(&Probe::maybe).value_parser(&of_any_type)
 #elif defined(MISFIT_name_empty)
                 ,
             option<"">(&Probe::maybe)

@@ -191,7 +191,7 @@ constexpr std::array<Arg, Count> make_arguments(const std::array<DerivedTexts, C
             if (!row.env_name.view().empty()) arg.env(row.env_name);
             if (!row.conflicts_text.view().empty()) arg.conflicts_with(row.conflicts_text);
             if (!row.requires_text.view().empty()) arg.requires_arg(row.requires_text);
-            if (row.parser != nullptr) arg.value_parser(row.parser);
+            if (row.parser) arg.value_parser(row.parser);
             if (!row.choice_names.empty()) arg.possible_values(row.choice_names);
             set_range(arg, row.range_bounds);
             if (R::presence == Presence::Required) arg.required(true);
