@@ -2,7 +2,8 @@
 #pragma once
 /// @file
 /// Parsing an argument vector against a command tree, and the help and usage texts of a tree.
-/// This header includes the whole API: commands, arguments, matches and errors.
+/// This header includes what a parse takes and gives: commands, arguments, the environment,
+/// matches and errors, with the declaration check and the text format.
 
 #include <cmdline/check.hpp>
 #include <cmdline/command.hpp>

@@ -40,8 +40,8 @@ struct Slot {
 // Each take fills one field from the value recorded for its row and returns false when the
 // filling must stop, with the failure recorded. Matches that the struct's own tree made hold
 // the value at the row's place, of the type the compiler checked the row against: it is read
-// there, with nothing looked up and no type checked again. Matches of another tree (one built
-// by hand, or Matches made by hand) are read by the row's name, their types checked. Compiled
+// there, with nothing looked up and no type checked again. Matches of any other tree (one
+// built by hand) are read by the row's name, their types checked. Compiled
 // once in the library for every value type, so that each command's own code is only calls.
 template <MatchValue T> bool take(Filling& filling, Slot slot, T& field);
 template <MatchValue T> bool take(Filling& filling, Slot slot, std::optional<T>& field);
@@ -175,8 +175,10 @@ template <CommandSet Set> bool take(Filling& filling, Slot, std::optional<Set>& 
 
 }  // namespace detail
 
-/// Fills `out`, a command struct, from the Matches of its command: the failure, if a value
-/// is missing that the parse did not check for (a tree that is not `out`'s own).
+/// Fills `out`, a command struct, from the Matches of its command. The parse of `out`'s own
+/// tree has checked everything the fill needs; Matches of another tree can fail it: the failure
+/// is ErrorKind::MissingRequiredArgument for a required value that is missing, and for a field
+/// that holds a set, as fill_set() says.
 template <class Spec> [[nodiscard]] std::optional<Error> fill(Matches& matches, Spec& out) {
     detail::Filling filling{matches, std::nullopt};
     detail::fill_fields(filling, out);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The write side of Matches: what the parser records. Not part of the public API; tests that
-// need Matches of a given shape use it too.
+// The write side of Matches: what the parser records, and how a recorded value reads as each
+// type. Internal to the engine (the parser, Matches and the typed front end): a program has
+// Matches only from a parse.
 
 #include <cmdline/arg.hpp>
 #include <cmdline/matches.hpp>
@@ -45,7 +46,8 @@ struct Matches::Subcommand {
     Matches matches;
 };
 
-// The place of a subcommand that Matches made by hand do not know.
+// The place of a chosen subcommand that is none of its parent's: the typed front end then
+// looks the chosen one up by name.
 inline constexpr std::size_t unknown_position = std::numeric_limits<std::size_t>::max();
 
 class MatchesWriter {
@@ -57,9 +59,6 @@ public:
     static void record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
     // The chosen subcommand, `position` among its parent's subcommands.
     static void set_subcommand(Matches& matches, std::string_view name, std::size_t position, Matches&& chosen);
-    static void set_subcommand(Matches& matches, std::string_view name, Matches&& chosen) {
-        set_subcommand(matches, name, unknown_position, std::move(chosen));
-    }
     // Replaces the values under `id` with this one.
     static void replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
     // Adds one to the count under `id` (0 when none is recorded), stopping at `max`.
