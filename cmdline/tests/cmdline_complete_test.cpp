@@ -3,6 +3,7 @@
 // request and answer protocol; bash's quoting of the words it hands over.
 
 #include "cmdline_fixture.hpp"
+#include "output/bash_words.hpp"
 
 #include <cmdline/complete.hpp>
 

@@ -57,7 +57,7 @@ TEST(CmdlineTerminal, Width) {
         SCOPED_TRACE(std::string(row.columns.value_or("(unset)")));
         TerminalEnvironment env;
         env.columns = row.columns;
-        EXPECT_EQ(cmdline::choose_width(row.stream, env), row.width);
+        EXPECT_EQ(cmdline::choose_format(row.stream, env).width, row.width);
     }
 }
 
@@ -85,7 +85,7 @@ TEST(CmdlineTerminal, Styling) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const TerminalEnvironment env{std::nullopt, rows[i].no_color, rows[i].clicolor_force, rows[i].term};
-        EXPECT_EQ(cmdline::choose_styling(rows[i].stream, env), rows[i].styled);
+        EXPECT_EQ(cmdline::choose_format(rows[i].stream, env).styled, rows[i].styled);
     }
 }
 

@@ -66,10 +66,6 @@ std::string completion_variable(std::string_view program);
 /// word being completed.
 std::string completion_script(Shell shell, std::string_view program);
 
-/// The word the program would receive for `word`, a word as bash hands it to a completion
-/// function: its quotes and backslashes still in place. An unfinished quote runs to the end.
-std::string bash_unquote(std::string_view word);
-
 /// Serves `mode`, the value of the completion variable of `root`: a shell's name gives its
 /// script, "complete" the answer to a request (args as the program received them, program
 /// name first): one line "words" or "files<TAB><prefix><TAB><value>", then one line

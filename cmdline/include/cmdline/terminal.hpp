@@ -34,15 +34,11 @@ struct TerminalEnvironment {
     std::optional<std::string_view> term;            ///< TERM
 };
 
-/// On a terminal: COLUMNS when it is a positive number, else the terminal's width, never more
-/// than default_text_width. Anywhere else: default_text_width.
-std::size_t choose_width(const StreamFacts& stream, const TerminalEnvironment& env) noexcept;
-
-/// Off when NO_COLOR is set and not empty; on when CLICOLOR_FORCE is set, not empty and not
-/// "0"; otherwise on only for a terminal that takes escape sequences and whose TERM is not "dumb".
-bool choose_styling(const StreamFacts& stream, const TerminalEnvironment& env) noexcept;
-
-/// The width of choose_width() and the styling of choose_styling().
+/// The layout for a stream. The width: on a terminal, COLUMNS when it is a positive number,
+/// else the terminal's width, never more than default_text_width; anywhere else,
+/// default_text_width. Styling: off when NO_COLOR is set and not empty; on when CLICOLOR_FORCE
+/// is set, not empty and not "0"; otherwise on only for a terminal that takes escape sequences
+/// and whose TERM is not "dumb".
 TextFormat choose_format(const StreamFacts& stream, const TerminalEnvironment& env) noexcept;
 
 // The queries.

@@ -4,6 +4,7 @@
 
 #include <cmdline/complete.hpp>
 
+#include "output/bash_words.hpp"
 #include "output/display.hpp"
 
 #include <charconv>

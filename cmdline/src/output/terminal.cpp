@@ -25,8 +25,6 @@ std::optional<std::size_t> positive_number(std::string_view text) noexcept {
 
 bool set_and_not_empty(const std::optional<std::string_view>& value) noexcept { return value && !value->empty(); }
 
-}  // namespace
-
 std::size_t choose_width(const StreamFacts& stream, const TerminalEnvironment& env) noexcept {
     if (!stream.is_terminal) return default_text_width;
     std::optional<std::size_t> width = env.columns ? positive_number(*env.columns) : std::nullopt;
@@ -40,6 +38,8 @@ bool choose_styling(const StreamFacts& stream, const TerminalEnvironment& env) n
     if (set_and_not_empty(env.clicolor_force) && *env.clicolor_force != "0") return true;
     return stream.is_terminal && stream.accepts_styles && env.term != "dumb";
 }
+
+}  // namespace
 
 TextFormat choose_format(const StreamFacts& stream, const TerminalEnvironment& env) noexcept {
     return TextFormat{choose_width(stream, env), choose_styling(stream, env)};
