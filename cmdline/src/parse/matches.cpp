@@ -111,8 +111,7 @@ std::optional<ValueType> Matches::value_type(std::string_view id) const noexcept
 void MatchesWriter::open(Matches& matches, std::span<const Arg> args) {
     matches.entries_.reserve(matches.entries_.size() + args.size());
     for (const Arg& arg : args)
-        matches.entries_.push_back(Matches::Entry{
-            arg.id(), arg.value_type(), {}, std::pmr::vector<MatchValueRecord>(matches.memory()), 0});
+        matches.entries_.emplace_back(arg.id(), arg.value_type(), MatchValueRecord{}, 0, matches.memory());
 }
 
 void MatchesWriter::record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
@@ -126,8 +125,7 @@ void MatchesWriter::record(Matches& matches, std::string_view id, ValueType type
         ++entry->count;
         return;
     }
-    matches.entries_.push_back(
-        Matches::Entry{id, type, value, std::pmr::vector<MatchValueRecord>(matches.memory()), 1});
+    matches.entries_.emplace_back(id, type, value, 1, matches.memory());
 }
 
 void MatchesWriter::replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
@@ -138,8 +136,7 @@ void MatchesWriter::replace(Matches& matches, std::string_view id, ValueType typ
         entry->count = 1;
         return;
     }
-    matches.entries_.push_back(
-        Matches::Entry{id, type, value, std::pmr::vector<MatchValueRecord>(matches.memory()), 1});
+    matches.entries_.emplace_back(id, type, value, 1, matches.memory());
 }
 
 void MatchesWriter::add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max) {

@@ -33,6 +33,11 @@ struct MatchValueRecord {
 };
 
 struct Matches::Entry {
+    // Made where it lives in the entries: a temporary moved in costs more than the entry's work.
+    Entry(std::string_view id, ValueType type, MatchValueRecord first, std::size_t count,
+          std::pmr::memory_resource* memory)
+        : id(id), type(type), first(first), more(memory), count(count) {}
+
     std::string_view id;
     ValueType type;
     MatchValueRecord first;

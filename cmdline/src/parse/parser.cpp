@@ -118,19 +118,22 @@ std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::str
                                     std::string_view variable) {
     // Only an environment variable gives a flag a word: "true" or "false", or a counter's count.
     const ValueType type = arg.is_flag() && arg.action() != ArgAction::Count ? ValueType::Bool : arg.value_type();
-    std::optional<Error> error;
-    for_each_piece(word, arg.value_delimiter(), [&](std::string_view piece) {
-        ValueProblem problem;
+    // The failure is made once the pieces are read: a named optional Error as the result would
+    // be cleared, all of it, on every call.
+    ValueProblem problem;
+    std::string_view refused;
+    const bool read = for_each_piece(word, arg.value_delimiter(), [&](std::string_view piece) {
         const std::optional<MatchValueRecord> value =
             arg.is_flag() ? convert_value(type, piece, problem) : read_value(arg, piece, matches, problem);
         if (!value) {
-            error = invalid_value(frame, arg, piece, problem, variable);
+            refused = piece;
             return false;
         }
         MatchesWriter::record(matches, arg.id(), type, *value);
         return true;
     });
-    return error;
+    if (!read) return invalid_value(frame, arg, refused, problem, variable);
+    return std::nullopt;
 }
 
 // Values given to a global argument of a command are seen by the Matches of every command

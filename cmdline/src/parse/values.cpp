@@ -266,6 +266,28 @@ std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view w
     return std::nullopt;
 }
 
+namespace {
+
+// The word's value by the argument's own parser or by its type's rule, before any range.
+std::optional<MatchValueRecord> word_value(const Arg& arg, std::string_view word, Matches& matches,
+                                           ValueProblem& problem) {
+    const ValueParser& parser = arg.value_parser();
+    if (parser.is_typed()) return typed_record(parser, word, matches, problem);
+    if (parser) {
+        const Parsed parsed = parser.any()(word);
+        if (!parsed.is_accepted()) {
+            problem.reason = std::string(parsed.message());
+            return std::nullopt;
+        }
+        return parsed_record(arg, word, parsed, matches);
+    }
+    return convert_value(arg.value_type(), word, problem);
+}
+
+}  // namespace
+
+// Each step fills the one result in place (it is returned by every path), so that no record is
+// copied between optionals on the way.
 std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word, Matches& matches,
                                            ValueProblem& problem) {
     std::optional<std::size_t> choice;
@@ -274,31 +296,19 @@ std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word
         if (!choice) {
             problem.not_possible = true;
             problem.reason = "not a possible value";
-            return std::nullopt;
         }
     }
-    std::optional<MatchValueRecord> value;
-    if (const ValueParser& parser = arg.value_parser(); parser.is_typed()) {
-        value = typed_record(parser, word, matches, problem);
-    } else if (parser) {
-        const Parsed parsed = parser.any()(word);
-        if (!parsed.is_accepted()) {
-            problem.reason = std::string(parsed.message());
-            return std::nullopt;
-        }
-        value = parsed_record(arg, word, parsed, matches);
-    } else {
-        value = convert_value(arg.value_type(), word, problem);
-        // A text among possible values keeps its place among them, so that it is not looked up again.
-        if (value && choice && arg.value_type() == ValueType::Text) value->number = *choice;
-    }
+    std::optional<MatchValueRecord> value =
+        choice || arg.possible_values().empty() ? word_value(arg, word, matches, problem) : std::nullopt;
+    // A text among possible values keeps its place among them, so that it is not looked up again.
+    if (value && choice && arg.value_type() == ValueType::Text && !arg.value_parser()) value->number = *choice;
     const ValueRange& range = arg.range();
     if (value && range.kind != RangeKind::None) {
         const ValueType type = arg.value_type();
         if (compare(type, value->number, range.kind, range.min_bits) < 0
             || compare(type, value->number, range.kind, range.max_bits) > 0) {
             problem.reason = std::string(word) + " is not in " + describe_range(range);
-            return std::nullopt;
+            value.reset();
         }
     }
     return value;
