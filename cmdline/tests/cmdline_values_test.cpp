@@ -36,6 +36,15 @@ TEST(CmdlineValues, EachTypeReadsDecimalNumbersThatFitAndRefusesTheRest) {
     const std::string unsigned_digits = "expected an unsigned integer: decimal digits, optionally after one '+'";
     const std::string decimal =
         "expected a decimal number: an optional sign, digits with an optional fraction, an optional exponent";
+    // 2^1024 - 2^970, halfway between the largest double and the next power of two: from there
+    // on, the nearest double is infinity.
+    const std::string halfway =
+        "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587207096330"
+        "2864"
+        "166928879109465555478519404026306574886715058206819089020007083836762738548458177115317644757302700698555"
+        "7136"
+        "6959622842914819860834936475292719074168444365510704342711559699508093042880177904174497792";
+    const std::string below_halfway = halfway.substr(0, halfway.size() - 1) + "1";
     const std::vector<Row> rows = {
         {ValueType::I8, "127", "n=127"},
         {ValueType::I8, "-128", "n=-128"},
@@ -82,8 +91,27 @@ TEST(CmdlineValues, EachTypeReadsDecimalNumbersThatFitAndRefusesTheRest) {
         {ValueType::F64, "1.2.3", decimal},
         {ValueType::F64, "1 ", decimal},
         {ValueType::F64, "", decimal},
+        // The nearest double, however small; beyond the largest one, refused.
         {ValueType::F64, "1e400", "number out of the range of a double"},
         {ValueType::F64, "-1e400", "number out of the range of a double"},
+        {ValueType::F64, "1e-400", "n=0"},
+        {ValueType::F64, "-1e-400", "n=-0"},
+        {ValueType::F64, "2.4e-324", "n=0"},
+        {ValueType::F64, "2.5e-324", "n=4.94066e-324"},
+        {ValueType::F64, "4.9e-324", "n=4.94066e-324"},
+        {ValueType::F64, "0.0000000001e-315", "n=0"},
+        {ValueType::F64, "1e-99999999999999999999", "n=0"},
+        {ValueType::F64, "0e99999999999999999999", "n=0"},
+        {ValueType::F64, "1e99999999999999999999", "number out of the range of a double"},
+        {ValueType::F64, "1e308", "n=1e+308"},
+        {ValueType::F64, "1e309", "number out of the range of a double"},
+        {ValueType::F64, "1.7976931348623158e308", "n=1.79769e+308"},
+        {ValueType::F64, "-1.797693134862315807e308", "n=-1.79769e+308"},
+        {ValueType::F64, "1.797693134862315808e308", "number out of the range of a double"},
+        {ValueType::F64, "0.001797693134862315808e311", "number out of the range of a double"},
+        {ValueType::F64, "00017976931348623157.e292", "n=1.79769e+308"},
+        {ValueType::F64, below_halfway, "n=1.79769e+308"},
+        {ValueType::F64, halfway, "number out of the range of a double"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(cmdline::to_string(row.type)) + " " + std::string(row.word));
@@ -175,6 +203,9 @@ TEST(CmdlineValues, RangesIncludeTheirBoundsAndShowAsDeclared) {
               "invalid value: invalid value '366' for '--d <d>': 366 is not in -365..=365");
     EXPECT_EQ(outcome(root, {"app", "--x", "1.5000001"}),
               "invalid value: invalid value '1.5000001' for '--x <x>': 1.5000001 is not in 0.5..=1.5");
+    // A decimal too small for a double is its nearest, zero, and that is what the range sees.
+    EXPECT_EQ(outcome(root, {"app", "--x", "1e-400"}),
+              "invalid value: invalid value '1e-400' for '--x <x>': 1e-400 is not in 0.5..=1.5");
     EXPECT_EQ(outcome(root, {"app", "--big", "9"}),
               "invalid value: invalid value '9' for '--big <big>': 9 is not in 10..=18446744073709551615");
 }

@@ -63,9 +63,8 @@ TEST(TodoHostile, BytesInTheNewKindsOfValue) {
         {{"add", "x", "--no-"}, {}, "error: unexpected argument '--no-' found"},
         {{"add", "x", "--no-tag", "y"}, {}, "error: unexpected argument '--no-tag' found"},
         {{"add", "x", "--estimate", "-0"}, {}, R"("estimate":-0})"},
-        {{"add", "x", "--estimate", "1e-400"},
-         {},
-         "error: invalid value '1e-400' for '--estimate <HOURS>': number out of the range of a double"},
+        // Too small to tell from zero: the nearest double, within the range.
+        {{"add", "x", "--estimate", "1e-400"}, {}, R"("estimate":0})"},
         {{"list", "--limit", "+"},
          {},
          "error: invalid value '+' for '--limit <N>': expected an unsigned integer, found '+' without digits"},
@@ -105,10 +104,8 @@ TEST(TodoHostile, MegabyteWordsAndHundredThousandValues) {
     EXPECT_EQ(outcome.out.size(), run({"list"}).out.size() + 3 * (commas.size() + 1) - 1);  // "" and a comma each
     outcome = run({"add", "x", "--due-in", digits});
     EXPECT_NE(outcome.out.find(R"("due_in":-1,)"), std::string::npos) << first_line(outcome.err);
-    outcome = run({"add", "x", "--estimate", fraction});  // too small for a double: refused, not made 0
-    EXPECT_TRUE(
-        outcome.err.ends_with("': number out of the range of a double\n\nUsage: todo add [OPTIONS] <TITLE>...\n\n"
-                              "For more information, try '--help'.\n"));
+    outcome = run({"add", "x", "--estimate", fraction});  // too small for a double: the nearest, 0
+    EXPECT_NE(outcome.out.find(R"("estimate":0})"), std::string::npos) << first_line(outcome.err);
     outcome = run({"add", "x"}, {{"TODO_COLOR", bad_color}});
     EXPECT_EQ(outcome.status, 2);
     EXPECT_TRUE(outcome.err.starts_with("error: invalid value 'xxx"));

@@ -6,13 +6,13 @@
 
 #include <cmdline/possible_value.hpp>
 #include <cmdline/static_text.hpp>
+#include <cmdline/value_type.hpp>
 
 #include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,31 +20,6 @@
 #include <utility>
 
 namespace cmdline {
-
-/// The type a value converts to when it is parsed, and the type it is taken out as.
-enum class ValueType : std::uint8_t {
-    Text,  ///< valid UTF-8; taken out as `std::string`
-    Bool,  ///< "true" or "false", or a flag's presence; taken out as `bool`
-    U64,   ///< an optional '+' and decimal digits that fit; taken out as `std::uint64_t`
-    U32,   ///< the same within 32 bits; taken out as `std::uint32_t`
-    Path,  ///< any bytes but none; taken out as `std::filesystem::path`
-    I8,    ///< an optional '+' or '-' and decimal digits that fit; taken out as `std::int8_t`
-    I16,   ///< the same within 16 bits; taken out as `std::int16_t`
-    I32,   ///< the same within 32 bits; taken out as `std::int32_t`
-    I64,   ///< the same within 64 bits; taken out as `std::int64_t`
-    U8,    ///< an optional '+' and decimal digits that fit; taken out as `std::uint8_t`
-    U16,   ///< the same within 16 bits; taken out as `std::uint16_t`
-    F64,   ///< a finite decimal number (`-1.5`, `.5`, `1e3`); taken out as `double`
-};
-
-/// "text", "true/false", "u64", "u32", "path", "i8" ... "f64", as messages name the type.
-[[nodiscard]] std::string_view to_string(ValueType type) noexcept;
-
-/// Whether values of the type are signed integers or doubles, which may start with '-'.
-[[nodiscard]] constexpr bool is_signed_number(ValueType type) noexcept {
-    return type == ValueType::I8 || type == ValueType::I16 || type == ValueType::I32 || type == ValueType::I64
-           || type == ValueType::F64;
-}
 
 /// What an option does each time it is given.
 enum class ArgAction : std::uint8_t {
@@ -190,29 +165,6 @@ namespace detail {
 // compilation at this call, which names the fault.
 inline void default_value_does_not_convert_to_the_value_type() noexcept {}
 
-// The form of a decimal number: an optional sign, digits with an optional fraction ("5", "5.",
-// ".5"), an optional exponent. Whether it fits a double is for the conversion to say.
-constexpr bool is_decimal_text(std::string_view text) noexcept {
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        return i - start;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t mantissa = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0) return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (digits() == 0) return false;
-    }
-    return i == text.size();
-}
 }  // namespace detail
 
 /// One argument of a command, configured by chained setters. An argument with a long or a
@@ -496,42 +448,17 @@ public:
     }
 
 private:
-    // The largest magnitude a value of an integer type may have, above and below zero (0
-    // below: unsigned).
-    static constexpr std::uint64_t largest(ValueType type) noexcept {
-        switch (type) {
-            case ValueType::U8: return std::numeric_limits<std::uint8_t>::max();
-            case ValueType::U16: return std::numeric_limits<std::uint16_t>::max();
-            case ValueType::U32: return std::numeric_limits<std::uint32_t>::max();
-            case ValueType::I8: return std::numeric_limits<std::int8_t>::max();
-            case ValueType::I16: return std::numeric_limits<std::int16_t>::max();
-            case ValueType::I32: return std::numeric_limits<std::int32_t>::max();
-            case ValueType::I64: return std::numeric_limits<std::int64_t>::max();
-            default: return std::numeric_limits<std::uint64_t>::max();
-        }
-    }
-    // The rules of the value types that compile-time checking can afford: all but valid UTF-8
-    // and the range of a double.
+    // The rules of the value types that compile-time checking can afford: all but valid UTF-8.
     static constexpr bool may_convert(ValueType type, std::string_view text) noexcept {
-        switch (type) {
-            case ValueType::Text: return true;
-            case ValueType::Bool: return text == "true" || text == "false";
-            case ValueType::Path: return !text.empty();
-            case ValueType::F64: return detail::is_decimal_text(text);
-            default: break;
+        switch (detail::entry_of(type).rule) {
+            case detail::WordRule::Text: return true;
+            case detail::WordRule::Bool: return text == "true" || text == "false";
+            case detail::WordRule::Path: return !text.empty();
+            case detail::WordRule::Decimal: return detail::is_decimal_text(text) && detail::fits_double(text);
+            case detail::WordRule::Unsigned:
+            case detail::WordRule::Signed: break;
         }
-        const bool negative = text.starts_with('-');
-        if (negative && !is_signed_number(type)) return false;
-        if (negative || text.starts_with('+')) text.remove_prefix(1);
-        const std::uint64_t max = largest(type) + (negative ? 1 : 0);
-        std::uint64_t value = 0;
-        for (char c : text) {
-            if (c < '0' || c > '9') return false;
-            const auto digit = static_cast<std::uint64_t>(c - '0');
-            if (value > (max - digit) / 10) return false;
-            value = value * 10 + digit;
-        }
-        return !text.empty();
+        return detail::read_integer(text, detail::entry_of(type)).outcome == detail::IntegerOutcome::Fits;
     }
     // Each piece, as the parser splits the default at the delimiter.
     static constexpr bool may_convert_all(ValueType type, std::string_view text, char delimiter) noexcept {

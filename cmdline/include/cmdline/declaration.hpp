@@ -411,8 +411,8 @@ template <FieldName Name, RowKind Kind, class Command, class T, Presence How = P
             "cmdline: a default of the wrong type: a text default for a field that is no text, path or "
             "double");
         if constexpr (std::same_as<T, double>)
-            if (!detail::is_decimal_text(text.view()))
-                throw "cmdline: a default of a double field that is no decimal number";
+            if (!detail::is_decimal_text(text.view()) || !detail::fits_double(text.view()))
+                throw "cmdline: a default of a double field that is no decimal number within a double's range";
         auto row = with<Presence::Defaulted>();
         row.default_text = text;
         return row;

@@ -160,7 +160,7 @@ Completion value_completion(const Arg* arg, std::string_view typed, std::size_t 
         for (const PossibleValue& value : arg->possible_values())
             if (value.name.view().starts_with(typed.substr(prefix)))
                 out.candidates.push_back({std::string(kept) + std::string(value.name), value.help});
-    } else if (arg->value_type() == ValueType::Path) {
+    } else if (detail::entry_of(arg->value_type()).offered == detail::Offered::Files) {
         out.files = true;
         out.prefix = typed.substr(0, prefix);
         out.value = typed.substr(prefix);

@@ -14,24 +14,6 @@
 
 namespace cmdline {
 
-std::string_view to_string(ValueType type) noexcept {
-    switch (type) {
-        case ValueType::Text: return "text";
-        case ValueType::Bool: return "true/false";
-        case ValueType::U64: return "u64";
-        case ValueType::U32: return "u32";
-        case ValueType::Path: return "path";
-        case ValueType::I8: return "i8";
-        case ValueType::I16: return "i16";
-        case ValueType::I32: return "i32";
-        case ValueType::I64: return "i64";
-        case ValueType::U8: return "u8";
-        case ValueType::U16: return "u16";
-        case ValueType::F64: return "f64";
-    }
-    return "?";
-}
-
 TypeMismatch::TypeMismatch(std::string_view id, ValueType recorded, ValueType requested)
     : std::logic_error("argument '" + std::string(id) + "' was recorded as " + std::string(to_string(recorded))
                        + " but taken as " + std::string(to_string(requested))),

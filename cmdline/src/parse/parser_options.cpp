@@ -45,16 +45,7 @@ bool asks_for_help(const Frame& frame, std::string_view word) {
 
 // The largest count a counter of this type holds.
 std::uint64_t count_limit(ValueType type) noexcept {
-    switch (type) {
-        case ValueType::U8: return std::numeric_limits<std::uint8_t>::max();
-        case ValueType::U16: return std::numeric_limits<std::uint16_t>::max();
-        case ValueType::U32: return std::numeric_limits<std::uint32_t>::max();
-        case ValueType::I8: return static_cast<std::uint64_t>(std::numeric_limits<std::int8_t>::max());
-        case ValueType::I16: return static_cast<std::uint64_t>(std::numeric_limits<std::int16_t>::max());
-        case ValueType::I32: return static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-        case ValueType::I64: return static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        default: return std::numeric_limits<std::uint64_t>::max();
-    }
+    return detail::is_integer(type) ? detail::entry_of(type).largest : std::numeric_limits<std::uint64_t>::max();
 }
 
 // Whether the word (which looks like an option) names an option of the command, its own or
@@ -68,29 +59,13 @@ bool names_an_option(const Command& command, std::string_view word) {
     return command.find_short(letter) != nullptr || builtins::find_short(command, letter) != nullptr;
 }
 
-bool is_unsigned_integer(ValueType type) noexcept {
-    return type == ValueType::U8 || type == ValueType::U16 || type == ValueType::U32 || type == ValueType::U64;
-}
-
-bool looks_like_negative_number(std::string_view word) {
-    if (word.size() < 2 || word[0] != '-' || word[1] < '0' || word[1] > '9') return false;
-    bool point = false;
-    for (char c : word.substr(2)) {
-        if (c == '.' && !point)
-            point = true;
-        else if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
-
 // Whether the word, refused as the value of `arg` because it looks like an option, was more
 // likely meant as its value: a negative number, or any other value the argument takes, but
 // never a word that names one of the command's options (nor "--").
 bool meant_as_value(const Command& command, const Arg& arg, std::string_view word) {
     if (word == "--" || names_an_option(command, word)) return false;
     ValueProblem problem;
-    return looks_like_negative_number(word) || convert_value(arg.value_type(), word, problem).has_value();
+    return detail::is_negative_number(word) || convert_value(arg.value_type(), word, problem).has_value();
 }
 
 }  // namespace
@@ -193,13 +168,14 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
     } else if (next_ < words_.size() && is_option_value(frame, arg, words_[next_])) {
         value = words_[next_++];
     } else {
-        if (next_ < words_.size() && looks_like_negative_number(words_[next_])
+        if (next_ < words_.size() && detail::is_negative_number(words_[next_])
             && !names_an_option(*frame.command, words_[next_])) {
             // A negative number the option cannot take even attached: a tip to attach it would
             // only be refused next, so the number is reported as the value it was meant as.
             ValueProblem problem;
             if (!read_value(arg, words_[next_], matches, problem)) {
-                if (is_unsigned_integer(arg.value_type()) && !problem.not_possible && !arg.value_parser())
+                if (detail::entry_of(arg.value_type()).rule == detail::WordRule::Unsigned && !problem.not_possible
+                    && !arg.value_parser())
                     problem.reason = "the number must not be negative";
                 return invalid_value(frame, arg, words_[next_], problem, {});
             }

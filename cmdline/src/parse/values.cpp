@@ -21,100 +21,60 @@ namespace cmdline {
 
 namespace {
 
-enum class Digits : std::uint8_t { Fit, NotDigit, TooLarge };
-
-// The decimal digits of `word` as a number no larger than `limit`.
-Digits read_digits(std::string_view word, std::uint64_t limit, std::uint64_t& value) noexcept {
-    value = 0;
-    for (char c : word) {
-        if (c < '0' || c > '9') return Digits::NotDigit;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (limit - digit) / 10) return Digits::TooLarge;
-        value = value * 10 + digit;
-    }
-    return Digits::Fit;
-}
-
-std::optional<std::uint64_t> parse_unsigned(std::string_view word, std::uint64_t max, ValueProblem& problem) {
-    if (word == "+") {
-        problem.reason = "expected an unsigned integer, found '+' without digits";
-        return std::nullopt;
-    }
-    if (!word.empty() && word.front() == '+') word.remove_prefix(1);
-    if (word.empty()) {
-        problem.reason = "expected an unsigned integer, found nothing";
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    switch (read_digits(word, max, value)) {
-        case Digits::Fit: return value;
-        case Digits::NotDigit:
-            problem.reason = "expected an unsigned integer: decimal digits, optionally after one '+'";
-            return std::nullopt;
-        case Digits::TooLarge:
-            problem.reason = "number too large: the largest allowed is " + std::to_string(max);
-            return std::nullopt;
+// An integer of the type's entry, or why not.
+std::optional<std::uint64_t> read_integer_value(std::string_view word, const detail::ValueTypeEntry& type,
+                                                ValueProblem& problem) {
+    using detail::IntegerOutcome;
+    const detail::IntegerWord read = detail::read_integer(word, type);
+    const bool is_signed = type.rule == detail::WordRule::Signed;
+    switch (read.outcome) {
+        case IntegerOutcome::Fits: return read.bits();
+        case IntegerOutcome::Empty:
+            problem.reason = is_signed ? "expected a signed integer, found no digits"
+                                       : "expected an unsigned integer, found nothing";
+            break;
+        case IntegerOutcome::SignAlone:
+            problem.reason = is_signed ? "expected a signed integer, found no digits"
+                                       : "expected an unsigned integer, found '+' without digits";
+            break;
+        case IntegerOutcome::NotDigits:
+            problem.reason = is_signed
+                                 ? "expected a signed integer: decimal digits, optionally after one '+' or '-'"
+                                 : "expected an unsigned integer: decimal digits, optionally after one '+'";
+            break;
+        case IntegerOutcome::AboveLargest:
+            problem.reason = "number too large: the largest allowed is " + std::to_string(type.largest);
+            break;
+        case IntegerOutcome::BelowSmallest:
+            problem.reason = "number too small: the smallest allowed is -" + std::to_string(type.below_zero);
+            break;
     }
     return std::nullopt;
 }
 
-std::optional<std::int64_t> parse_signed(std::string_view word, std::int64_t min, std::int64_t max,
-                                         ValueProblem& problem) {
-    const bool negative = !word.empty() && word.front() == '-';
-    if (!word.empty() && (word.front() == '+' || negative)) word.remove_prefix(1);
-    if (word.empty()) {
-        problem.reason = "expected a signed integer, found no digits";
-        return std::nullopt;
-    }
-    // The magnitude, within what the sign allows: |min| is max + 1.
-    const std::uint64_t limit = negative ? static_cast<std::uint64_t>(max) + 1 : static_cast<std::uint64_t>(max);
-    std::uint64_t magnitude = 0;
-    switch (read_digits(word, limit, magnitude)) {
-        case Digits::Fit: break;
-        case Digits::NotDigit:
-            problem.reason = "expected a signed integer: decimal digits, optionally after one '+' or '-'";
-            return std::nullopt;
-        case Digits::TooLarge:
-            problem.reason = negative ? "number too small: the smallest allowed is " + std::to_string(min)
-                                      : "number too large: the largest allowed is " + std::to_string(max);
-            return std::nullopt;
-    }
-    if (!negative) return static_cast<std::int64_t>(magnitude);
-    return magnitude == 0 ? 0 : -static_cast<std::int64_t>(magnitude - 1) - 1;
-}
-
-std::optional<double> parse_double(std::string_view word, ValueProblem& problem) {
+// The nearest double: one too small to tell from zero is zero, of the word's sign.
+std::optional<double> read_double(std::string_view word, ValueProblem& problem) {
     if (!detail::is_decimal_text(word)) {
         problem.reason =
             "expected a decimal number: an optional sign, digits with an optional fraction, "
             "an optional exponent";
         return std::nullopt;
     }
-    // from_chars takes no '+'; the grammar is checked above, so what is left is its format.
-    std::string_view digits = word.front() == '+' ? word.substr(1) : word;
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size()) {
+    if (!detail::fits_double(word)) {
         problem.reason = "number out of the range of a double";
         return std::nullopt;
     }
+    // from_chars takes no '+'; the grammar is checked above, so what is left is its format.
+    const std::string_view digits = word.front() == '+' ? word.substr(1) : word;
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    // Out of range here is below the smallest subnormal: the nearest double is zero.
+    if (error == std::errc::result_out_of_range) return word.front() == '-' ? -0.0 : 0.0;
     return value;
 }
 
 MatchValueRecord signed_record(std::string_view word, std::int64_t value) {
     return {word, static_cast<std::uint64_t>(value)};
-}
-
-template <class T> std::optional<MatchValueRecord> signed_value(std::string_view word, ValueProblem& problem) {
-    const auto value = parse_signed(word, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), problem);
-    if (!value) return std::nullopt;
-    return signed_record(word, *value);
-}
-
-template <class T> std::optional<MatchValueRecord> unsigned_value(std::string_view word, ValueProblem& problem) {
-    const auto value = parse_unsigned(word, std::numeric_limits<T>::max(), problem);
-    if (!value) return std::nullopt;
-    return MatchValueRecord{word, *value};
 }
 
 std::string number_text(std::uint64_t bits, RangeKind kind) {
@@ -137,11 +97,13 @@ std::string number_text(std::uint64_t bits, RangeKind kind) {
 int compare(ValueType type, std::uint64_t value, RangeKind kind, std::uint64_t bound) noexcept {
     const auto order = [](auto a, auto b) { return std::cmp_less(a, b) ? -1 : std::cmp_less(b, a) ? 1 : 0; };
     const auto order_double = [](double a, double b) { return a < b ? -1 : b < a ? 1 : 0; };
-    const bool value_signed = is_signed_number(type) && type != ValueType::F64;
-    if (type == ValueType::F64 || kind == RangeKind::Floating) {
-        const double v = type == ValueType::F64 ? std::bit_cast<double>(value)
-                         : value_signed         ? static_cast<double>(std::bit_cast<std::int64_t>(value))
-                                                : static_cast<double>(value);
+    const detail::WordRule rule = detail::entry_of(type).rule;
+    const bool value_signed = rule == detail::WordRule::Signed;
+    const bool value_decimal = rule == detail::WordRule::Decimal;
+    if (value_decimal || kind == RangeKind::Floating) {
+        const double v = value_decimal  ? std::bit_cast<double>(value)
+                         : value_signed ? static_cast<double>(std::bit_cast<std::int64_t>(value))
+                                        : static_cast<double>(value);
         const double b = kind == RangeKind::Floating ? std::bit_cast<double>(bound)
                          : kind == RangeKind::Signed ? static_cast<double>(std::bit_cast<std::int64_t>(bound))
                                                      : static_cast<double>(bound);
@@ -230,35 +192,32 @@ std::optional<MatchValueRecord> typed_record(const ValueParser& parser, std::str
 }  // namespace
 
 std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view word, ValueProblem& problem) {
-    switch (type) {
-        case ValueType::Text:
+    const detail::ValueTypeEntry& entry = detail::entry_of(type);
+    switch (entry.rule) {
+        case detail::WordRule::Text:
             if (!unicode::is_valid_utf8(word)) {
                 problem.invalid_utf8 = true;
                 problem.reason = "invalid UTF-8";
                 return std::nullopt;
             }
             return MatchValueRecord{word, 0};
-        case ValueType::Path:
+        case detail::WordRule::Path:
             if (word.empty()) {
                 problem.reason = "a path must not be empty";
                 return std::nullopt;
             }
             return MatchValueRecord{word, 0};
-        case ValueType::Bool:
+        case detail::WordRule::Bool:
             if (word == "true") return MatchValueRecord{word, 1};
             if (word == "false") return MatchValueRecord{word, 0};
             problem.reason = "expected 'true' or 'false'";
             return std::nullopt;
-        case ValueType::U64: return unsigned_value<std::uint64_t>(word, problem);
-        case ValueType::U32: return unsigned_value<std::uint32_t>(word, problem);
-        case ValueType::U16: return unsigned_value<std::uint16_t>(word, problem);
-        case ValueType::U8: return unsigned_value<std::uint8_t>(word, problem);
-        case ValueType::I64: return signed_value<std::int64_t>(word, problem);
-        case ValueType::I32: return signed_value<std::int32_t>(word, problem);
-        case ValueType::I16: return signed_value<std::int16_t>(word, problem);
-        case ValueType::I8: return signed_value<std::int8_t>(word, problem);
-        case ValueType::F64:
-            if (const auto value = parse_double(word, problem))
+        case detail::WordRule::Unsigned:
+        case detail::WordRule::Signed:
+            if (const auto value = read_integer_value(word, entry, problem)) return MatchValueRecord{word, *value};
+            return std::nullopt;
+        case detail::WordRule::Decimal:
+            if (const auto value = read_double(word, problem))
                 return MatchValueRecord{word, std::bit_cast<std::uint64_t>(*value)};
             return std::nullopt;
     }
@@ -316,10 +275,6 @@ std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word
 
 std::string describe_range(const ValueRange& range) {
     return number_text(range.min_bits, range.kind) + "..=" + number_text(range.max_bits, range.kind);
-}
-
-bool is_negative_number(std::string_view word) noexcept {
-    return word.size() > 1 && word.front() == '-' && detail::is_decimal_text(word);
 }
 
 }  // namespace cmdline

@@ -20,7 +20,8 @@ struct ValueProblem {
 };
 
 // The value, or why it was refused. Integers are an optional sign ('+' only for unsigned
-// types) and one or more ASCII digits that fit the type; doubles a finite decimal number;
+// types) and one or more ASCII digits that fit the type; doubles a decimal number, read as
+// the nearest double (0 for one too small to tell from it) unless beyond the largest;
 // texts must be valid UTF-8; paths may hold any bytes but not none.
 std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view word, ValueProblem& problem);
 
@@ -42,8 +43,5 @@ template <class Use> bool for_each_piece(std::string_view word, char delimiter, 
 
 // "-365..=365", as declared.
 std::string describe_range(const ValueRange& range);
-
-// Whether the word is a number that starts with '-', as a signed number's value may.
-bool is_negative_number(std::string_view word) noexcept;
 
 }  // namespace cmdline

@@ -58,7 +58,7 @@ Named find_short(const Frame& frame, char letter) noexcept {
 }
 
 bool is_negative_value(const Frame& frame, ValueType type, std::string_view word) noexcept {
-    if (!is_signed_number(type) || !is_negative_number(word)) return false;
+    if (!is_signed_number(type) || !detail::is_negative_number(word)) return false;
     for (char digit = '0'; digit <= '9'; ++digit)
         if (find_short(frame, digit).arg != nullptr) return false;
     return true;

@@ -101,8 +101,8 @@ private:
         for (const Arg& arg : command.args()) {
             const std::string id = "'" + std::string(arg.id()) + "'";
             const ValueType type = arg.value_type();
-            const bool number = type != ValueType::Text && type != ValueType::Path && type != ValueType::Bool;
-            if (arg.action() == ArgAction::Count && (!arg.is_flag() || !number || type == ValueType::F64))
+            const bool number = detail::is_number(type);
+            if (arg.action() == ArgAction::Count && (!arg.is_flag() || !detail::is_integer(type)))
                 fault(place, "the counter " + id + " must be a flag of an integer type");
             if (arg.action() == ArgAction::Append && (arg.is_flag() || arg.is_positional()))
                 fault(place, id + " appends values but is not an option that takes one");
