@@ -63,6 +63,10 @@ TEST(CmdlineComplete, Candidates) {
         {"tool help ", "words: send exec queue"},
         {"tool help queue p", "words: purge"},
         {"tool help nope ", "words:"},
+        // Words that only repeat the help request are passed over, as the parser passes them.
+        {"tool help -h ", "words: send exec queue"},
+        {"tool help queue --help p", "words: purge"},
+        {"tool help --help=x ", "words:"},
         {"tool --help ", "words:"},
         // Words that are not ASCII, before the cursor and under it.
         {"tool send ünï --n", "words: --name"},

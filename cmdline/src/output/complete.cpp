@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The candidates for the word under the cursor. The words before it are walked with the
-// parser's own reading of words (subcommands, options and their values, global and negated
-// options, "--", lists of values), but leniently: a word the parser would refuse is passed
-// over, so that completion still helps on a line that is not finished or not yet right.
+// The candidates for the word under the cursor. The words before it are read by the parser
+// itself, run leniently: a word it would refuse is passed over, so that completion still helps
+// on a line that is not finished or not yet right, and it reports the state it is in where the
+// words end (the command reached, "--", an option waiting for its value, the next positional).
 
 #include <cmdline/complete.hpp>
+#include <cmdline/environment.hpp>
+#include <cmdline/matches.hpp>
 
+#include "parse/parser.hpp"
 #include "read/word_reading.hpp"
 #include "tree/builtins.hpp"
 
 #include <algorithm>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,136 +21,8 @@ namespace cmdline {
 
 namespace {
 
+using parsing::Cursor;
 using parsing::Frame;
-using parsing::Named;
-
-// Whether the option ends the parse where it stands (help, version): nothing can follow it.
-bool ends_parse(const Arg& arg) noexcept {
-    return arg.action() == ArgAction::Help || arg.action() == ArgAction::Version;
-}
-
-// Where the words before the cursor have led. The commands entered are chained as the
-// parser chains them, so that an option word names the same argument for both.
-struct Position {
-    explicit Position(const Command& root) { frames.push_back(Frame{&root, nullptr, {}, nullptr}); }
-
-    const Frame& frame() const { return frames.back(); }
-    const Command& command() const { return *frames.back().command; }
-    void enter(const Command& child) {
-        frames.push_back(Frame{&child, &frames.back(), {}, nullptr});
-        options_ended = trailing_open = false;
-        positionals = 0;
-    }
-
-    std::deque<Frame> frames;    // a deque: a frame never moves, so each may point to the one above
-    bool dead = false;           // nothing can follow (an unknown command, a finished help request)
-    bool help_request = false;   // after the help subcommand: command names follow
-    bool options_ended = false;  // after "--"
-    bool trailing_open = false;  // a trailing list has its first value
-    std::size_t positionals = 0;
-    const Arg* value_of = nullptr;  // the word under the cursor is this option's value
-    std::vector<const Arg*> given;  // the options met, so that one given once is not offered again
-};
-
-// Reads the option word words[i] (long, or a bundle of short ones) and the value it takes
-// from the next word. Returns the index of the first word not taken.
-std::size_t read_option(Position& at, std::span<const std::string_view> words, std::size_t i, std::size_t cursor) {
-    const std::string_view word = words[i];
-    const Frame& frame = at.frame();
-    const Arg* needs_value = nullptr;
-    if (word.starts_with("--")) {
-        const parsing::LongWord long_word = parsing::split_long(word);
-        const Named named = parsing::find_long(frame, long_word.name);
-        if (named.arg == nullptr) return i + 1;
-        if (ends_parse(*named.arg)) {
-            at.dead = true;
-            return i + 1;
-        }
-        at.given.push_back(named.arg);
-        if (!named.arg->is_flag() && !long_word.attached) needs_value = named.arg;
-    } else {
-        for (std::size_t j = 1; j < word.size(); ++j) {
-            const Arg* arg = parsing::find_short(frame, word[j]).arg;
-            if (arg == nullptr) break;
-            if (ends_parse(*arg)) {
-                at.dead = true;
-                break;
-            }
-            at.given.push_back(arg);
-            if (arg->is_flag()) continue;
-            if (j + 1 == word.size()) needs_value = arg;
-            break;  // the rest of the word is the value
-        }
-    }
-    if (needs_value == nullptr) return i + 1;
-    // The value is the next word, unless the parser would read that word as an option.
-    if (i + 1 == cursor) {
-        const std::string_view current = cursor < words.size() ? words[cursor] : std::string_view{};
-        if (parsing::is_option_value(frame, *needs_value, current)) at.value_of = needs_value;
-        return i + 1;
-    }
-    return i + 1 < cursor && parsing::is_option_value(frame, *needs_value, words[i + 1]) ? i + 2 : i + 1;
-}
-
-Position walk(const Command& root, std::span<const std::string_view> words, std::size_t cursor) {
-    Position at(root);
-    for (std::size_t i = 1; i < cursor && !at.dead;) {
-        const std::string_view word = words[i];
-        if (at.help_request) {
-            const Command* child = at.command().find_subcommand(word);
-            if (child == nullptr)
-                at.dead = true;
-            else
-                at.enter(*child);
-            ++i;
-            continue;
-        }
-        if (at.options_ended || at.trailing_open) {
-            ++at.positionals;
-            ++i;
-            continue;
-        }
-        if (word == "--") {
-            at.options_ended = true;
-            ++i;
-            continue;
-        }
-        if (parsing::looks_like_option(word)
-            && !parsing::is_negative_positional(at.frame(), at.positionals, word)) {
-            i = read_option(at, words, i, cursor);
-            continue;
-        }
-        const Arg* slot = parsing::positional_at(at.command(), at.positionals);
-        ++i;
-        if (at.command().has_subcommands() && at.positionals == 0) {
-            const Command* child = builtins::find_subcommand(at.command(), word);
-            if (child != nullptr && builtins::is_help_command(*child)) {
-                at.help_request = true;
-                continue;
-            }
-            if (child != nullptr) {
-                at.enter(*child);
-                continue;
-            }
-            if (!at.command().has_positionals()) {
-                at.dead = true;
-                continue;
-            }
-        }
-        if (slot != nullptr && slot->is_trailing()) at.trailing_open = true;
-        if (slot == nullptr || !slot->is_multiple_values()) ++at.positionals;
-    }
-    return at;
-}
-
-// The positional argument the word under the cursor goes to.
-const Arg* positional_here(const Command& command, const Position& at) {
-    if (const Arg* arg = parsing::positional_at(command, at.positionals)) return arg;
-    const Arg* last = nullptr;
-    for (const Arg& arg : command.args())
-        if (arg.is_positional()) last = &arg;
-    return last != nullptr && last->takes_many() ? last : nullptr;
-}
 
 // A path gets the shell's file names; possible values are offered with their help; free
 // text and numbers get nothing.
@@ -172,10 +46,10 @@ void offer(Completion& out, std::string_view typed, std::string word, std::strin
     if (word.starts_with(typed)) out.candidates.push_back({std::move(word), description});
 }
 
-void offer_option(Completion& out, const Arg& arg, const Position& at, std::string_view typed) {
+void offer_option(Completion& out, const Arg& arg, const Cursor& at, std::string_view typed) {
     // An option that counts or appends may be given again; a negatable pair as often as wished.
     const bool again = arg.action() != ArgAction::Set || arg.is_negatable();
-    if (!again && std::find(at.given.begin(), at.given.end(), &arg) != at.given.end()) return;
+    if (!again && std::find(at.named.begin(), at.named.end(), &arg) != at.named.end()) return;
     if (!arg.long_name().empty()) {
         offer(out, typed, "--" + std::string(arg.long_name()), arg.help());
         if (arg.is_negatable()) offer(out, typed, "--no-" + std::string(arg.long_name()), arg.help());
@@ -183,14 +57,15 @@ void offer_option(Completion& out, const Arg& arg, const Position& at, std::stri
     if (arg.short_name() != '\0') offer(out, typed, std::string{'-', arg.short_name()}, arg.help());
 }
 
-void offer_options(Completion& out, const Position& at, std::string_view typed) {
-    for (const Arg& arg : at.command().args())
+void offer_options(Completion& out, const Cursor& at, std::string_view typed) {
+    const Frame& frame = *at.frame;
+    for (const Arg& arg : frame.command->args())
         if (!arg.is_positional()) offer_option(out, arg, at, typed);
-    for (const Frame* f = at.frame().parent; f != nullptr; f = f->parent)
+    for (const Frame* f = frame.parent; f != nullptr; f = f->parent)
         for (const Arg& arg : f->command->args())
             if (arg.is_global()) offer_option(out, arg, at, typed);
     // The built-ins are offered by their long names only.
-    for (const Arg& arg : builtins::args_of(at.command()))
+    for (const Arg& arg : builtins::args_of(*frame.command))
         offer(out, typed, "--" + std::string(arg.long_name()), arg.help());
 }
 
@@ -202,45 +77,66 @@ void offer_commands(Completion& out, const Command& command, std::string_view ty
         offer(out, typed, std::string(help->name()), help->about());
 }
 
+// What may stand at the cursor, from the state the parser is in there.
+Completion candidates(const Cursor& at, std::string_view typed) {
+    const Frame& frame = *at.frame;
+    const Command& command = *frame.command;
+    Completion out;
+    if (at.help_request) {
+        offer_commands(out, command, typed, false);
+        return out;
+    }
+    // The word is the value of the option before it, unless the parser would read it as an option.
+    if (at.pending != nullptr && parsing::is_option_value(frame, *at.pending, typed))
+        return value_completion(at.pending, typed, 0);
+    if (!at.options_ended && !at.trailing_open && parsing::token_kind(typed) != parsing::TokenKind::Word) {
+        // An unfinished word: "-" and "--" stand for any option.
+        const parsing::Token token = parsing::read_word(typed);
+        if (token.kind == parsing::TokenKind::Long && token.attached) {
+            const Arg* arg = parsing::find_long(frame, token.name).arg;
+            return arg != nullptr && !arg->is_flag() ? value_completion(arg, typed, 3 + token.name.size()) : out;
+        }
+        if (token.kind == parsing::TokenKind::Shorts && token.name.size() > 1) {  // -mVALUE or -m=VALUE
+            const Arg* arg = parsing::find_short(frame, token.name.front()).arg;
+            if (arg == nullptr || arg->is_flag()) return out;
+            return value_completion(arg, typed, token.name[1] == '=' ? 3 : 2);
+        }
+        offer_options(out, at, typed);
+        return out;
+    }
+    if (!at.options_ended && !at.trailing_open && command.has_subcommands() && at.positional_index == 0) {
+        offer_commands(out, command, typed, true);
+        return out;
+    }
+    return value_completion(at.next_positional, typed, 0);
+}
+
+class Completer final : public parsing::CursorObserver {
+public:
+    explicit Completer(std::string_view typed) noexcept : typed_(typed) {}
+    void reached(const Cursor& cursor) override { out = candidates(cursor, typed_); }
+
+    Completion out;
+
+private:
+    std::string_view typed_;
+};
+
 }  // namespace
 
 Completion complete(const Command& root, std::span<const std::string_view> words, std::size_t cursor) {
     if (words.empty()) return {};
     cursor = std::clamp<std::size_t>(cursor, 1, words.size());
     const std::string_view typed = cursor < words.size() ? words[cursor] : std::string_view{};
-    const Position at = walk(root, words, cursor);
-    const Command& command = at.command();
-    Completion out;
-    if (at.dead) return out;
-    if (at.help_request) {
-        offer_commands(out, command, typed, false);
-        return out;
-    }
-    if (at.value_of != nullptr) return value_completion(at.value_of, typed, 0);
-    if (!at.options_ended && !at.trailing_open && typed.starts_with('-')) {
-        if (typed.starts_with("--")) {
-            const parsing::LongWord long_word = parsing::split_long(typed);
-            if (!long_word.attached) {
-                offer_options(out, at, typed);
-                return out;
-            }
-            const Arg* arg = parsing::find_long(at.frame(), long_word.name).arg;
-            return arg != nullptr && !arg->is_flag() ? value_completion(arg, typed, 3 + long_word.name.size())
-                                                     : out;
-        }
-        if (typed.size() > 2) {  // -mVALUE or -m=VALUE
-            const Arg* arg = parsing::find_short(at.frame(), typed[1]).arg;
-            if (arg == nullptr || arg->is_flag()) return out;
-            return value_completion(arg, typed, typed[2] == '=' ? 3 : 2);
-        }
-        offer_options(out, at, typed);
-        return out;
-    }
-    if (!at.options_ended && command.has_subcommands() && at.positionals == 0) {
-        offer_commands(out, command, typed, true);
-        return out;
-    }
-    return value_completion(positional_here(command, at), typed, 0);
+    // Nothing is checked where the words end, so no variable is ever read.
+    const VariableList no_variables({});
+    Completer completer(typed);
+    parsing::Parser parser(words.subspan(1, cursor - 1), no_variables, completer);
+    Matches matches;
+    // A word after which nothing can follow (a help request, an unknown subcommand) ends the
+    // parse before the cursor: nothing is offered.
+    (void)parser.parse_command(Frame{&root, nullptr, root.name(), &matches});
+    return std::move(completer.out);
 }
 
 std::string completion_variable(std::string_view program) {

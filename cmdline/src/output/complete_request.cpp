@@ -6,6 +6,7 @@
 
 #include "output/bash_words.hpp"
 #include "output/display.hpp"
+#include "read/token.hpp"
 
 #include <charconv>
 #include <string>
@@ -100,7 +101,7 @@ std::variant<std::string, Error> completion_response(const Command& root, std::s
     }
     // <program> <shell> <cursor> -- <words...>
     const std::string request = variable + "=complete";
-    if (args.size() < 4 || args[3] != "--")
+    if (args.size() < 4 || parsing::token_kind(args[3]) != parsing::TokenKind::EndOfOptions)
         return refused(
             "invalid completion request (" + request
             + "): expected the arguments '<SHELL> <CURSOR> -- <WORD>...' that a completion script sends");

@@ -10,6 +10,7 @@
 #include "tree/builtins.hpp"
 #include "tree/declaration_check.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory_resource>
 #include <optional>
@@ -37,9 +38,9 @@ std::size_t position_of(const Command& command, const Command* child) noexcept {
 std::optional<Error> Parser::parse_command(const Frame& frame) {
     const Command& command = *frame.command;
     Matches& matches = *frame.matches;
-    if (command.is_arg_required_else_help()) {
+    if (command.is_arg_required_else_help() && observer_ == nullptr) {
         const std::size_t left = words_.size() - next_;
-        if (left == 0 || (left == 1 && words_[next_] == "--"))
+        if (left == 0 || (left == 1 && token_kind(words_[next_]) == TokenKind::EndOfOptions))
             return display(frame, ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand);
     }
     MatchesWriter::open(matches, command.args());
@@ -49,18 +50,21 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
     bool trailing_open = false;        // a trailing list has its first value
 
     while (next_ < words_.size()) {
+        const std::size_t start = next_;
         const std::string_view word = words_[next_];
         if (trailing_open || options_ended) {
-            if (auto error = positional(frame, nullptr)) return error;
+            if (auto error = positional(frame, nullptr); error && !passed_over(*error, start)) return error;
             continue;
         }
-        if (word == "--") {
+        const Token token = read_word(word);
+        if (token.kind == TokenKind::EndOfOptions) {
             options_ended = true;
             ++next_;
             continue;
         }
-        if (looks_like_option(word) && !is_negative_positional(frame, positional_index, word)) {
-            if (auto error = word.starts_with("--") ? long_option(frame) : short_options(frame)) return error;
+        if (is_option(token) && !is_negative_positional(frame, positional_index, word)) {
+            auto error = token.kind == TokenKind::Long ? long_option(frame, token) : short_options(frame, token);
+            if (error && !passed_over(*error, start)) return error;
             continue;
         }
         if (command.has_subcommands() && positional_index == 0) {
@@ -73,7 +77,7 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
                 if (auto error = parse_command(child_frame)) return error;
                 MatchesWriter::set_subcommand(matches, child->name(), position_of(command, child),
                                               std::move(child_matches));
-                break;  // the subcommand has taken every remaining word
+                return finish(frame);  // the subcommand has taken every remaining word
             }
             if (!command.has_positionals()) {
                 Error error =
@@ -84,28 +88,36 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
             }
         }
         const Arg* arg = positional_at(command, positional_index);
-        if (auto error = positional(frame, arg)) return error;
+        if (auto error = positional(frame, arg); error && !passed_over(*error, start)) return error;
         if (arg != nullptr && arg->is_trailing())
             trailing_open = true;
         else if (arg == nullptr || !arg->is_multiple_values())
             ++positional_index;
     }
+    if (observer_ != nullptr) {
+        // The positional argument a further word would go to, as positional() chooses it.
+        const Arg* next = options_ended || trailing_open ? nullptr : positional_at(command, positional_index);
+        if (next == nullptr) next = free_positional(command, matches);
+        observer_->reached(
+            Cursor{&frame, false, options_ended, trailing_open, positional_index, next, pending_, named_});
+        return std::nullopt;
+    }
     return finish(frame);
+}
+
+bool Parser::passed_over(const Error& error, std::size_t start) noexcept {
+    if (observer_ == nullptr || error.kind() == ErrorKind::DisplayHelp
+        || error.kind() == ErrorKind::DisplayVersion)
+        return false;
+    next_ = std::max(next_, start + 1);
+    return true;
 }
 
 std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg) {
     const std::string_view word = words_[next_];
     Matches& matches = *frame.matches;
-    if (arg == nullptr) {
-        // After "--" or inside a trailing list, the word goes to the next free positional.
-        for (const Arg& candidate : frame.command->args()) {
-            if (!candidate.is_positional()) continue;
-            if (candidate.takes_many() || !matches.contains(candidate.id())) {
-                arg = &candidate;
-                break;
-            }
-        }
-    }
+    // After "--" or inside a trailing list, the word goes to the next free positional.
+    if (arg == nullptr) arg = free_positional(*frame.command, matches);
     // No positional is left to take the word, so no tip to pass it after "--" could work.
     if (arg == nullptr)
         return failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found")

@@ -44,10 +44,40 @@ void suggest_subcommand(Error& error, const Command& command, std::string_view w
 // "[possible values: low, normal, high]"
 std::string possible_values_tag(const Arg& arg);
 
+// Where a lenient parse has got to when its words end: the state the parser is in there.
+struct Cursor {
+    const Frame* frame = nullptr;          // the command reached, and the commands above it
+    bool help_request = false;             // after the help subcommand: command names follow
+    bool options_ended = false;            // after "--"
+    bool trailing_open = false;            // a trailing list has its first value
+    std::size_t positional_index = 0;      // the positional words read before "--"
+    const Arg* next_positional = nullptr;  // the positional argument a further word goes to
+    const Arg* pending = nullptr;          // the option a further word would be the value of
+    std::span<const Arg* const> named;     // the options named, in order, refused or not
+};
+
+// Told where a lenient parse stopped, while the frames and Matches it made are alive.
+class CursorObserver {
+public:
+    virtual void reached(const Cursor& cursor) = 0;
+
+protected:
+    CursorObserver() = default;
+    CursorObserver(const CursorObserver&) = default;
+    CursorObserver& operator=(const CursorObserver&) = default;
+    ~CursorObserver() = default;
+};
+
 class Parser {
 public:
     Parser(std::span<const std::string_view> words, const Environment& environment)
         : words_(words), environment_(environment) {}
+    // A lenient parse, for completion: a word the parser refuses is passed over, and where the
+    // words end the observer is told the state the parse is in, and nothing is checked. Only
+    // a word after which nothing can follow (a help or version request, an unknown
+    // subcommand) ends it early, as an error.
+    Parser(std::span<const std::string_view> words, const Environment& environment, CursorObserver& observer)
+        : words_(words), environment_(environment), observer_(&observer) {}
 
     // Reads the words of frame.command into *frame.matches.
     std::optional<Error> parse_command(const Frame& frame);
@@ -56,8 +86,8 @@ public:
     [[nodiscard]] bool any_global() const noexcept { return any_global_; }
 
 private:
-    std::optional<Error> long_option(const Frame& frame);
-    std::optional<Error> short_options(const Frame& frame);
+    std::optional<Error> long_option(const Frame& frame, const Token& token);
+    std::optional<Error> short_options(const Frame& frame, const Token& token);
     std::optional<Error> positional(const Frame& frame, const Arg* arg);
     std::optional<Error> option_value(const Frame& frame, const Named& named, std::string_view spelled,
                                       std::optional<std::string_view> attached);
@@ -70,7 +100,14 @@ private:
     std::optional<Error> finish(const Frame& frame);
     std::optional<Error> check_relations(const Frame& frame) const;
     std::optional<Error> fill_in(const Frame& frame);
-    Error help_subcommand(const Frame& frame);
+    std::optional<Error> help_subcommand(const Frame& frame);
+    // Notes, in a lenient parse, that the option was named.
+    void note_named(const Arg* arg) {
+        if (observer_ != nullptr && arg != nullptr) named_.push_back(arg);
+    }
+    // In a lenient parse, whether the error of the word at `start` is passed over, and the
+    // next word to read set past it.
+    bool passed_over(const Error& error, std::size_t start) noexcept;
 
     // An error with the usage of the command concerned; help and version displays.
     Error failure(const Frame& frame, ErrorKind kind, std::string message) const;
@@ -82,6 +119,10 @@ private:
 
     std::span<const std::string_view> words_;
     const Environment& environment_;
+    CursorObserver* observer_ = nullptr;
+    // In a lenient parse: the options named, and an option whose value the words end before.
+    std::vector<const Arg*> named_;
+    const Arg* pending_ = nullptr;
     std::size_t next_ = 0;
     bool any_global_ = false;
 };

@@ -32,14 +32,12 @@ bool positional_free(const Command& command, const Matches& matches) {
 // the help subcommand again, or the help flag alone.
 bool asks_for_help(const Frame& frame, std::string_view word) {
     if (word == builtins::help_command_name()) return true;
-    if (!looks_like_option(word)) return false;
+    const Token token = read_word(word);
     const Arg* arg = nullptr;
-    if (word.starts_with("--")) {
-        const LongWord long_word = split_long(word);
-        if (!long_word.attached) arg = builtins::find_long(*frame.command, long_word.name);
-    } else if (word.size() == 2) {
-        arg = builtins::find_short(*frame.command, word[1]);
-    }
+    if (token.kind == TokenKind::Long && !token.attached)
+        arg = builtins::find_long(*frame.command, token.name);
+    else if (token.kind == TokenKind::Shorts && token.name.size() == 1)
+        arg = builtins::find_short(*frame.command, token.name.front());
     return arg != nullptr && arg->action() == ArgAction::Help;
 }
 
@@ -50,12 +48,10 @@ std::uint64_t count_limit(ValueType type) noexcept {
 
 // Whether the word (which looks like an option) names an option of the command, its own or
 // a built-in one, by its long name or by its first short letter.
-bool names_an_option(const Command& command, std::string_view word) {
-    if (word.starts_with("--")) {
-        const std::string_view name = split_long(word).name;
-        return command.find_long(name) != nullptr || builtins::find_long(command, name) != nullptr;
-    }
-    const char letter = word[1];
+bool names_an_option(const Command& command, const Token& token) {
+    if (token.kind == TokenKind::Long)
+        return command.find_long(token.name) != nullptr || builtins::find_long(command, token.name) != nullptr;
+    const char letter = token.name.front();
     return command.find_short(letter) != nullptr || builtins::find_short(command, letter) != nullptr;
 }
 
@@ -63,7 +59,8 @@ bool names_an_option(const Command& command, std::string_view word) {
 // likely meant as its value: a negative number, or any other value the argument takes, but
 // never a word that names one of the command's options (nor "--").
 bool meant_as_value(const Command& command, const Arg& arg, std::string_view word) {
-    if (word == "--" || names_an_option(command, word)) return false;
+    const Token token = read_word(word);
+    if (!is_option(token) || names_an_option(command, token)) return false;
     ValueProblem problem;
     return detail::is_negative_number(word) || convert_value(arg.value_type(), word, problem).has_value();
 }
@@ -87,10 +84,12 @@ Error Parser::unknown_option(const Frame& frame, std::string_view word, std::str
     return error;
 }
 
-std::optional<Error> Parser::long_option(const Frame& frame) {
-    const std::string_view word = words_[next_];
-    const auto [name, attached] = split_long(word);
+std::optional<Error> Parser::long_option(const Frame& frame, const Token& token) {
+    const std::string_view word = token.word;
+    const std::string_view name = token.name;
+    const std::optional<std::string_view> attached = token.attached;
     const Named named = find_long(frame, name);
+    note_named(named.arg);
     if (named.arg == nullptr) return unknown_option(frame, word, name);
     ++next_;
     const std::string_view spelled = word.substr(0, 2 + name.size());
@@ -98,12 +97,13 @@ std::optional<Error> Parser::long_option(const Frame& frame) {
     return option_value(frame, named, spelled, attached);
 }
 
-std::optional<Error> Parser::short_options(const Frame& frame) {
-    const std::string_view word = words_[next_];
+std::optional<Error> Parser::short_options(const Frame& frame, const Token& token) {
+    const std::string_view word = token.word;
     ++next_;
     for (std::size_t j = 1; j < word.size(); ++j) {
         const char letter = word[j];
         const Named named = find_short(frame, letter);
+        note_named(named.arg);
         if (named.arg == nullptr) {
             const std::size_t length = unicode::decode_utf8(word, j).length;
             --next_;
@@ -159,7 +159,8 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
                                           std::optional<std::string_view> attached) {
     const Arg& arg = *named.arg;
     Matches& matches = *named.owner->matches;
-    if (arg.action() != ArgAction::Append && matches.contains(arg.id()))
+    // A lenient parse takes the value, so that the word is not read as something else.
+    if (arg.action() != ArgAction::Append && matches.contains(arg.id()) && observer_ == nullptr)
         return failure(frame, ErrorKind::ArgumentConflict,
                        "the argument " + in_quotes(describe(arg)) + " cannot be used multiple times");
     std::string_view value;
@@ -167,6 +168,9 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
         value = *attached;
     } else if (next_ < words_.size() && is_option_value(frame, arg, words_[next_])) {
         value = words_[next_++];
+    } else if (next_ == words_.size() && observer_ != nullptr) {
+        pending_ = &arg;  // the words end before its value
+        return std::nullopt;
     } else {
         if (next_ < words_.size() && detail::is_negative_number(words_[next_])
             && !names_an_option(*frame.command, words_[next_])) {
@@ -185,7 +189,7 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
         if (next_ < words_.size() && meant_as_value(*frame.command, arg, words_[next_])) {
             // The word before is the option as it was written: "--timeout", or a short
             // letter, alone or last in a bundle.
-            const std::string option = words_[next_ - 1].starts_with("--")
+            const std::string option = token_kind(words_[next_ - 1]) == TokenKind::Long
                                            ? "--" + std::string(arg.long_name())
                                            : "-" + std::string(1, arg.short_name());
             const std::string attached = option + "=" + display_word(words_[next_]);
@@ -197,7 +201,7 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
     return record(frame, arg, value, matches);
 }
 
-Error Parser::help_subcommand(const Frame& frame) {
+std::optional<Error> Parser::help_subcommand(const Frame& frame) {
     ++next_;  // "help"
     // Every word names a subcommand of the command named before it, except the words that ask
     // for help again ("help help", "help live -h start"); any other word is refused, so that
@@ -218,6 +222,10 @@ Error Parser::help_subcommand(const Frame& frame) {
             return error;
         }
         named.push_back(Frame{child, &named.back(), {}, nullptr});
+    }
+    if (observer_ != nullptr) {
+        observer_->reached(Cursor{&named.back(), true, false, false, 0, nullptr, nullptr, named_});
+        return std::nullopt;
     }
     return display(named.back(), ErrorKind::DisplayHelp);
 }

@@ -6,15 +6,6 @@
 
 namespace cmdline::parsing {
 
-LongWord split_long(std::string_view word) noexcept {
-    LongWord out{word.substr(2), std::nullopt};
-    if (const std::size_t eq = out.name.find('='); eq != std::string_view::npos) {
-        out.attached = out.name.substr(eq + 1);
-        out.name = out.name.substr(0, eq);
-    }
-    return out;
-}
-
 namespace {
 
 const Arg* own_long(const Command& command, std::string_view name, bool& negated) noexcept {
@@ -70,6 +61,12 @@ const Arg* positional_at(const Command& command, std::size_t index) noexcept {
         if (!arg.is_positional()) continue;
         if (seen++ == index) return &arg;
     }
+    return nullptr;
+}
+
+const Arg* free_positional(const Command& command, const Matches& matches) noexcept {
+    for (const Arg& arg : command.args())
+        if (arg.is_positional() && (arg.takes_many() || !matches.contains(arg.id()))) return &arg;
     return nullptr;
 }
 

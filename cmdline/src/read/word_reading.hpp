@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// How words are read, shared by the parser and the completion walk so that the two can never
-// disagree: what looks like an option, which argument an option word names (the command's
-// own, a negated pair, or a global one of a command above), when the next word is an
-// option's value, and which positional argument a word goes to.
+// How the tokens of words are read in the commands they stand in, for the parser (and so for
+// completion, the parser run leniently): which argument an option word names (the command's
+// own, a negated pair, a global one of a command above, or a built-in one), when the next
+// word is an option's value, and which positional argument a word goes to.
 
 #include <cmdline/arg.hpp>
 #include <cmdline/command.hpp>
 #include <cmdline/matches.hpp>
+
+#include "read/token.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -25,8 +27,6 @@ struct Frame {
     Matches* matches = nullptr;
 };
 
-inline bool looks_like_option(std::string_view word) noexcept { return word.size() > 1 && word.front() == '-'; }
-
 // An option word's argument: where it was declared (the frame whose command holds it) and
 // whether it was named by its negated form `--no-<name>`.
 struct Named {
@@ -35,17 +35,11 @@ struct Named {
     bool negated = false;
 };
 
-// "--name" or "--name=value", without the dashes.
-struct LongWord {
-    std::string_view name;
-    std::optional<std::string_view> attached;
-};
-LongWord split_long(std::string_view word) noexcept;
-
 // The argument `--name` names: the command's own, `--no-<name>` of its negatable flag, or a
-// global argument of a command above it.
+// global argument of a command above it, or a built-in one.
 Named find_long(const Frame& frame, std::string_view name) noexcept;
-// The argument `-x` names: the command's own or a global one of a command above it.
+// The argument `-x` names: the command's own, a global one of a command above it, or a
+// built-in one.
 Named find_short(const Frame& frame, char letter) noexcept;
 
 // Whether `word` is a negative number read as the value of an argument of `type`: the type is
@@ -60,6 +54,9 @@ inline bool is_option_value(const Frame& frame, const Arg& arg, std::string_view
 // The positional argument that the positional word number `index` (from 0) of a command
 // goes to; a list of values takes every word from its first on. Null when none is left.
 const Arg* positional_at(const Command& command, std::size_t index) noexcept;
+// The positional argument a word goes to after "--" or inside a trailing list: the first that
+// has no value yet or takes several. Null when none is left.
+const Arg* free_positional(const Command& command, const Matches& matches) noexcept;
 
 // Whether `word`, which looks like an option, is a negative number that the positional
 // argument number `index` of the frame's command takes as its value.

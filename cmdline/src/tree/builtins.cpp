@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tree/builtins.hpp"
 
-
 namespace cmdline::builtins {
 
 namespace {
@@ -14,7 +13,8 @@ constexpr Arg builtin_args[] = {
 
 // Made on first use (thread-safe), and read-only after: it holds no arguments nor subcommands.
 const Command& help_command() {
-    static const Command command = Command("help").about("Print this message or the help of the given subcommand(s)");
+    static const Command command =
+        Command("help").about("Print this message or the help of the given subcommand(s)");
     return command;
 }
 
