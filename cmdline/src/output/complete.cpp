@@ -13,6 +13,7 @@
 #include "tree/builtins.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,10 +47,16 @@ void offer(Completion& out, std::string_view typed, std::string word, std::strin
     if (word.starts_with(typed)) out.candidates.push_back({std::move(word), description});
 }
 
-void offer_option(Completion& out, const Arg& arg, const Cursor& at, std::string_view typed) {
+// The place the parse reached, and the options named on the way.
+struct Reached {
+    const Cursor& at;
+    std::span<const Arg* const> named;
+};
+
+void offer_option(Completion& out, const Arg& arg, const Reached& reached, std::string_view typed) {
     // An option that counts or appends may be given again; a negatable pair as often as wished.
     const bool again = arg.action() != ArgAction::Set || arg.is_negatable();
-    if (!again && std::find(at.named.begin(), at.named.end(), &arg) != at.named.end()) return;
+    if (!again && std::find(reached.named.begin(), reached.named.end(), &arg) != reached.named.end()) return;
     if (!arg.long_name().empty()) {
         offer(out, typed, "--" + std::string(arg.long_name()), arg.help());
         if (arg.is_negatable()) offer(out, typed, "--no-" + std::string(arg.long_name()), arg.help());
@@ -57,13 +64,13 @@ void offer_option(Completion& out, const Arg& arg, const Cursor& at, std::string
     if (arg.short_name() != '\0') offer(out, typed, std::string{'-', arg.short_name()}, arg.help());
 }
 
-void offer_options(Completion& out, const Cursor& at, std::string_view typed) {
-    const Frame& frame = *at.frame;
+void offer_options(Completion& out, const Reached& reached, std::string_view typed) {
+    const Frame& frame = *reached.at.frame;
     for (const Arg& arg : frame.command->args())
-        if (!arg.is_positional()) offer_option(out, arg, at, typed);
+        if (!arg.is_positional()) offer_option(out, arg, reached, typed);
     for (const Frame* f = frame.parent; f != nullptr; f = f->parent)
         for (const Arg& arg : f->command->args())
-            if (arg.is_global()) offer_option(out, arg, at, typed);
+            if (arg.is_global()) offer_option(out, arg, reached, typed);
     // The built-ins are offered by their long names only.
     for (const Arg& arg : builtins::args_of(*frame.command))
         offer(out, typed, "--" + std::string(arg.long_name()), arg.help());
@@ -78,7 +85,8 @@ void offer_commands(Completion& out, const Command& command, std::string_view ty
 }
 
 // What may stand at the cursor, from the state the parser is in there.
-Completion candidates(const Cursor& at, std::string_view typed) {
+Completion candidates(const Reached& reached, std::string_view typed) {
+    const Cursor& at = reached.at;
     const Frame& frame = *at.frame;
     const Command& command = *frame.command;
     Completion out;
@@ -101,7 +109,7 @@ Completion candidates(const Cursor& at, std::string_view typed) {
             if (arg == nullptr || arg->is_flag()) return out;
             return value_completion(arg, typed, token.name[1] == '=' ? 3 : 2);
         }
-        offer_options(out, at, typed);
+        offer_options(out, reached, typed);
         return out;
     }
     if (!at.options_ended && !at.trailing_open && command.has_subcommands() && at.positional_index == 0) {
@@ -114,12 +122,14 @@ Completion candidates(const Cursor& at, std::string_view typed) {
 class Completer final : public parsing::CursorObserver {
 public:
     explicit Completer(std::string_view typed) noexcept : typed_(typed) {}
-    void reached(const Cursor& cursor) override { out = candidates(cursor, typed_); }
+    void named(const Arg& arg) override { named_.push_back(&arg); }
+    void reached(const Cursor& cursor) override { out = candidates(Reached{cursor, named_}, typed_); }
 
     Completion out;
 
 private:
     std::string_view typed_;
+    std::vector<const Arg*> named_;  // so that an option given once is not offered again
 };
 
 }  // namespace

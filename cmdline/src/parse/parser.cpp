@@ -56,21 +56,23 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
             if (auto error = positional(frame, nullptr); error && !passed_over(*error, start)) return error;
             continue;
         }
-        const Token token = read_word(word);
-        if (token.kind == TokenKind::EndOfOptions) {
+        const TokenKind kind = token_kind(word);
+        if (kind == TokenKind::EndOfOptions) {
             options_ended = true;
             ++next_;
             continue;
         }
-        if (is_option(token) && !is_negative_positional(frame, positional_index, word)) {
-            auto error = token.kind == TokenKind::Long ? long_option(frame, token) : short_options(frame, token);
+        if ((kind == TokenKind::Long || kind == TokenKind::Shorts)
+            && !is_negative_positional(frame, positional_index, word)) {
+            auto error =
+                kind == TokenKind::Long ? long_option(frame, read_word(word)) : short_options(frame, word);
             if (error && !passed_over(*error, start)) return error;
             continue;
         }
         if (command.has_subcommands() && positional_index == 0) {
-            const Command* child = builtins::find_subcommand(command, word);
-            if (child != nullptr && builtins::is_help_command(*child)) return help_subcommand(frame);
-            if (child != nullptr) {
+            const Command* builtin = builtins::builtin_subcommand(command, word);
+            if (builtin != nullptr && builtins::is_help_command(*builtin)) return help_subcommand(frame);
+            if (const Command* child = command.find_subcommand(word)) {
                 ++next_;
                 Matches child_matches(matches.memory());
                 const Frame child_frame{child, &frame, {}, &child_matches};
@@ -98,8 +100,7 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
         // The positional argument a further word would go to, as positional() chooses it.
         const Arg* next = options_ended || trailing_open ? nullptr : positional_at(command, positional_index);
         if (next == nullptr) next = free_positional(command, matches);
-        observer_->reached(
-            Cursor{&frame, false, options_ended, trailing_open, positional_index, next, pending_, named_});
+        observer_->reached(Cursor{&frame, false, options_ended, trailing_open, positional_index, next, pending_});
         return std::nullopt;
     }
     return finish(frame);

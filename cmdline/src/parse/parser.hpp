@@ -53,12 +53,13 @@ struct Cursor {
     std::size_t positional_index = 0;      // the positional words read before "--"
     const Arg* next_positional = nullptr;  // the positional argument a further word goes to
     const Arg* pending = nullptr;          // the option a further word would be the value of
-    std::span<const Arg* const> named;     // the options named, in order, refused or not
 };
 
 // Told where a lenient parse stopped, while the frames and Matches it made are alive.
 class CursorObserver {
 public:
+    // Each option word's argument, as it is met, whether the parse then refuses it or not.
+    virtual void named(const Arg& arg) = 0;
     virtual void reached(const Cursor& cursor) = 0;
 
 protected:
@@ -73,7 +74,8 @@ public:
     Parser(std::span<const std::string_view> words, const Environment& environment)
         : words_(words), environment_(environment) {}
     // A lenient parse, for completion: a word the parser refuses is passed over, and where the
-    // words end the observer is told the state the parse is in, and nothing is checked. Only
+    // words end the observer is told the state the parse is in; what the parse returns after
+    // that means nothing (the checks of the commands above still run). Only
     // a word after which nothing can follow (a help or version request, an unknown
     // subcommand) ends it early, as an error.
     Parser(std::span<const std::string_view> words, const Environment& environment, CursorObserver& observer)
@@ -87,7 +89,7 @@ public:
 
 private:
     std::optional<Error> long_option(const Frame& frame, const Token& token);
-    std::optional<Error> short_options(const Frame& frame, const Token& token);
+    std::optional<Error> short_options(const Frame& frame, std::string_view word);
     std::optional<Error> positional(const Frame& frame, const Arg* arg);
     std::optional<Error> option_value(const Frame& frame, const Named& named, std::string_view spelled,
                                       std::optional<std::string_view> attached);
@@ -101,9 +103,9 @@ private:
     std::optional<Error> check_relations(const Frame& frame) const;
     std::optional<Error> fill_in(const Frame& frame);
     std::optional<Error> help_subcommand(const Frame& frame);
-    // Notes, in a lenient parse, that the option was named.
+    // Tells the observer of a lenient parse that the option was named.
     void note_named(const Arg* arg) {
-        if (observer_ != nullptr && arg != nullptr) named_.push_back(arg);
+        if (observer_ != nullptr && arg != nullptr) observer_->named(*arg);
     }
     // In a lenient parse, whether the error of the word at `start` is passed over, and the
     // next word to read set past it.
@@ -120,9 +122,7 @@ private:
     std::span<const std::string_view> words_;
     const Environment& environment_;
     CursorObserver* observer_ = nullptr;
-    // In a lenient parse: the options named, and an option whose value the words end before.
-    std::vector<const Arg*> named_;
-    const Arg* pending_ = nullptr;
+    const Arg* pending_ = nullptr;  // in a lenient parse, an option whose value the words end before
     std::size_t next_ = 0;
     bool any_global_ = false;
 };

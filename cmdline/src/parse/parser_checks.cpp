@@ -30,7 +30,6 @@ std::string quoted_names(const Command& command, std::span<const std::string_vie
 }  // namespace
 
 std::optional<Error> Parser::finish(const Frame& frame) {
-    if (observer_ != nullptr) return std::nullopt;  // a lenient parse checks nothing
     const Command& command = *frame.command;
     const Matches& matches = *frame.matches;
     std::string missing;

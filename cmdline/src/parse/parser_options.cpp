@@ -97,8 +97,7 @@ std::optional<Error> Parser::long_option(const Frame& frame, const Token& token)
     return option_value(frame, named, spelled, attached);
 }
 
-std::optional<Error> Parser::short_options(const Frame& frame, const Token& token) {
-    const std::string_view word = token.word;
+std::optional<Error> Parser::short_options(const Frame& frame, std::string_view word) {
     ++next_;
     for (std::size_t j = 1; j < word.size(); ++j) {
         const char letter = word[j];
@@ -224,7 +223,7 @@ std::optional<Error> Parser::help_subcommand(const Frame& frame) {
         named.push_back(Frame{child, &named.back(), {}, nullptr});
     }
     if (observer_ != nullptr) {
-        observer_->reached(Cursor{&named.back(), true, false, false, 0, nullptr, nullptr, named_});
+        observer_->reached(Cursor{&named.back(), true, false, false, 0, nullptr, nullptr});
         return std::nullopt;
     }
     return display(named.back(), ErrorKind::DisplayHelp);

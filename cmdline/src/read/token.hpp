@@ -4,6 +4,7 @@
 // follows: the parser, the walk after the help subcommand and completion (which is the parser
 // run leniently) all read words through it, so that no two of them can read a word apart.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -35,7 +36,17 @@ constexpr TokenKind token_kind(std::string_view word) noexcept {
 }
 
 // The token `word` reads as, split into its parts.
-Token read_word(std::string_view word) noexcept;
+constexpr Token read_word(std::string_view word) noexcept {
+    Token token{token_kind(word), word, {}, std::nullopt};
+    if (token.kind == TokenKind::Shorts) token.name = word.substr(1);
+    if (token.kind != TokenKind::Long) return token;
+    token.name = word.substr(2);
+    if (const std::size_t eq = token.name.find('='); eq != std::string_view::npos) {
+        token.attached = token.name.substr(eq + 1);
+        token.name = token.name.substr(0, eq);
+    }
+    return token;
+}
 
 // Whether the word looks like an option ("-" alone does not, "--" does): such a word is never
 // taken as an option's value, unless it is a negative number the option takes.

@@ -11,10 +11,12 @@ constexpr Arg builtin_args[] = {
     Arg("version").long_name("version").short_name('V').flag().action(ArgAction::Version).help("Print version"),
 };
 
+constexpr std::string_view help_name = "help";
+
 // Made on first use (thread-safe), and read-only after: it holds no arguments nor subcommands.
 const Command& help_command() {
     static const Command command =
-        Command("help").about("Print this message or the help of the given subcommand(s)");
+        Command(static_text(help_name)).about("Print this message or the help of the given subcommand(s)");
     return command;
 }
 
@@ -44,12 +46,11 @@ const Command* help_command_of(const Command& command) noexcept {
 
 bool is_help_command(const Command& command) noexcept { return &command == &help_command(); }
 
-std::string_view help_command_name() noexcept { return help_command().name(); }
+std::string_view help_command_name() noexcept { return help_name; }
 
-const Command* find_subcommand(const Command& command, std::string_view word) noexcept {
-    if (const Command* child = command.find_subcommand(word)) return child;
-    const Command* help = help_command_of(command);
-    return help != nullptr && help->name() == word ? help : nullptr;
+const Command* builtin_subcommand(const Command& command, std::string_view word) noexcept {
+    if (word != help_name) return nullptr;
+    return help_command_of(command);
 }
 
 }  // namespace cmdline::builtins

@@ -32,7 +32,8 @@ bool is_help_command(const Command& command) noexcept;
 // after it ("help help", "help live help").
 std::string_view help_command_name() noexcept;
 
-// The subcommand `word` selects: a declared one by name or alias, else the built-in help one.
-const Command* find_subcommand(const Command& command, std::string_view word) noexcept;
+// The built-in subcommand `word` names on `command`: the help subcommand, unless the command
+// declares one of that name; else null. A word of another name costs one comparison.
+const Command* builtin_subcommand(const Command& command, std::string_view word) noexcept;
 
 }  // namespace cmdline::builtins

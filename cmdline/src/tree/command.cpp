@@ -84,7 +84,8 @@ Command& Command::reserve(std::size_t args, std::size_t subcommands) & {
 const Command* Command::find_subcommand(std::string_view word) const noexcept {
     for (const Command& child : subcommands()) {
         if (child.name_ == word) return &child;
-        if (std::find(child.aliases_.begin(), child.aliases_.end(), word) != child.aliases_.end()) return &child;
+        for (const std::string_view alias : child.aliases_)
+            if (alias == word) return &child;
     }
     return nullptr;
 }
