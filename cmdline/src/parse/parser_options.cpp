@@ -172,7 +172,7 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
         return std::nullopt;
     } else {
         if (next_ < words_.size() && detail::is_negative_number(words_[next_])
-            && !names_an_option(*frame.command, words_[next_])) {
+            && !names_an_option(*frame.command, read_word(words_[next_]))) {
             // A negative number the option cannot take even attached: a tip to attach it would
             // only be refused next, so the number is reported as the value it was meant as.
             ValueProblem problem;
