@@ -4,6 +4,8 @@
 
     declaration_unit.py COMPILE_COMMANDS PEER source    the unit's path
     declaration_unit.py COMPILE_COMMANDS PEER command   how the build compiles it, without -o
+    declaration_unit.py COMPILE_COMMANDS PEER program   how it compiles each of the program's own
+                                                        sources (its libraries' not counted), one a line
 
 The unit is the first source of the peer's todo, as compare/CMakeLists.txt records it in
 <build>/<peer>.declaration_unit.
@@ -24,6 +26,14 @@ def main():
         return
     with open(commands_path) as f:
         entries = json.load(f)
+    if what == "program":
+        for entry in entries:
+            words = shlex.split(entry["command"])
+            i = words.index("-o")
+            if f"/todo_{peer}.dir/" in "/" + words[i + 1]:
+                del words[i:i + 2]
+                print(shlex.join(words))
+        return
     for entry in entries:
         words = shlex.split(entry["command"])
         i = words.index("-o")

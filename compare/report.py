@@ -62,20 +62,26 @@ def main():
             "plain": passed(read(directory, peer, "check_plain")),
             "lines": (total_lines, workaround_lines),
             "compile": float(read(directory, peer, "compile")),
+            "compile_program": float(read(directory, peer, "compile_program")),
             "size": (exe, library),
             "bench": bench(read(directory, peer, "bench")),
             "hostile": hostile(read(directory, peer, "hostile_plain")),
             "hostile_with": hostile(read(directory, peer, "hostile")),
         }
-    with open(os.path.join(directory, "startup.json")) as f:
-        results = json.load(f)["results"]
-    # The median: on a shared machine a few runs take many times longer than the rest.
-    # CPU time (user and system, hyperfine's means) scatters less than the time on the clock.
-    true_median = results[0]["median"]
-    true_cpu = results[0]["user"] + results[0]["system"]
-    for peer, result in zip(peers, results[1:]):
-        m[peer]["startup"] = result["median"]
-        m[peer]["startup_cpu"] = result["user"] + result["system"]
+    # Start-up, measured in rounds: every run of a program pooled. The median: on a shared
+    # machine a few runs take many times longer than the rest. CPU time (user and system,
+    # hyperfine's means, averaged over the rounds) scatters less than the time on the clock.
+    rounds = []
+    for name in sorted(os.listdir(directory)):
+        if name.startswith("startup.") and name.endswith(".json"):
+            with open(os.path.join(directory, name)) as f:
+                rounds.append(json.load(f)["results"])
+    startup = [statistics.median([t for r in rounds for t in r[i]["times"]]) for i in range(len(peers) + 1)]
+    startup_cpu = [statistics.mean(r[i]["user"] + r[i]["system"] for r in rounds) for i in range(len(peers) + 1)]
+    true_median, true_cpu = startup[0], startup_cpu[0]
+    for i, peer in enumerate(peers, start=1):
+        m[peer]["startup"] = startup[i]
+        m[peer]["startup_cpu"] = startup_cpu[i]
 
     # cmdline's figures as ratios to those of todo written by hand (the floor), in a last column.
     ratios = "cmdline" in m and "floor" in m
@@ -97,6 +103,8 @@ def main():
         lambda p: "{1} ({0})".format(*m[p]["lines"]))
     row("CPU time to compile the declaration unit, `-O2`", lambda p: f"{m[p]['compile']:.2f} s",
         lambda p: m[p]["compile"])
+    row("CPU time to compile the program's own sources, `-O2`", lambda p: f"{m[p]['compile_program']:.2f} s",
+        lambda p: m[p]["compile_program"])
 
     def size(p):
         exe, library = m[p]["size"]

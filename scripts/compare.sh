@@ -19,10 +19,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source_tree=$root
 build=$root/build/compare
 report=$build/report
-rounds=7 calls=300 startup_runs=1000 compile_runs=3
+rounds=7 calls=300 startup_runs=1000 startup_rounds=10 compile_runs=3
 while [ $# -gt 0 ]; do
   case "$1" in
-    --quick) rounds=3 calls=100 startup_runs=200 compile_runs=1 ;;
+    --quick) rounds=3 calls=100 startup_runs=200 startup_rounds=2 compile_runs=1 ;;
     --source) source_tree=$(cd "$2" && pwd); shift ;;
     *) echo "usage: scripts/compare.sh [--quick] [--source TREE]" >&2; exit 2 ;;
   esac
@@ -120,6 +120,18 @@ for peer in "${peers[@]}"; do
     best=$(awk -v a="$best" -v b="$seconds" 'BEGIN { print (a == "" || b < a) ? b : a }')
   done
   echo "$best" >"$out.compile"
+  # The same for all of the program's own sources together (the parser's library not counted).
+  mapfile -t units < <(python3 "$root/compare/declaration_unit.py" "$bin/compile_commands.json" "$peer" program)
+  best=""
+  for _ in $(seq "$compile_runs"); do
+    seconds=0
+    for command in "${units[@]}"; do
+      seconds=$(cd "$bin" && /usr/bin/time -f "%U %S" bash -c "$command -o /dev/null" 2>&1 >/dev/null | tail -1 |
+        awk -v sum="$seconds" '{ print sum + $1 + $2 }')
+    done
+    best=$(awk -v a="$best" -v b="$seconds" 'BEGIN { print (a == "" || b < a) ? b : a }')
+  done
+  echo "$best" >"$out.compile_program"
   # Stripped size of the release program, and of any shared library of the parser it needs
   # (the C and C++ runtimes are shared by all and not counted).
   strip -o "$release/todo_$peer.stripped" "${program[$peer]}"
@@ -139,10 +151,13 @@ for round in $(seq "$rounds"); do
   for peer in "${peers[@]}"; do "$bin/harness_$peer" bench 1 "$calls" >>"$report/$peer.bench"; done
 done
 
-# Start-up of each release program's `todo list` against `true`, all in one hyperfine run.
+# Start-up of each release program's `todo list` against `true`: hyperfine in rounds, every
+# program in each, so that a slow stretch of the machine touches them all alike.
 commands=()
 for peer in "${peers[@]}"; do commands+=("${program[$peer]} list"); done
-hyperfine -N --warmup 50 --runs "$startup_runs" --export-json "$report/startup.json" true "${commands[@]}" \
-  >"$report/startup.txt" 2>&1
+for round in $(seq "$startup_rounds"); do
+  hyperfine -N --warmup 20 --runs $((startup_runs / startup_rounds)) --export-json "$report/startup.$round.json" \
+    true "${commands[@]}" >>"$report/startup.txt" 2>&1
+done
 
 python3 "$root/compare/report.py" "$report" "${peers[@]}" | tee "$report/table.md"
