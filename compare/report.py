@@ -76,11 +76,16 @@ def main():
         if name.startswith("startup.") and name.endswith(".json"):
             with open(os.path.join(directory, name)) as f:
                 rounds.append(json.load(f)["results"])
-    startup = [statistics.median([t for r in rounds for t in r[i]["times"]]) for i in range(len(peers) + 1)]
+    pooled = [sorted(t for r in rounds for t in r[i]["times"]) for i in range(len(peers) + 1)]
+    startup = [statistics.median(times) for times in pooled]
+    # On a machine whose CPUs are all busy a run waits for the scheduler's next tick (4 ms here)
+    # and the median measures that wait; the fastest tenth of the runs still measures the program.
+    startup_p10 = [times[len(times) // 10] for times in pooled]
     startup_cpu = [statistics.mean(r[i]["user"] + r[i]["system"] for r in rounds) for i in range(len(peers) + 1)]
-    true_median, true_cpu = startup[0], startup_cpu[0]
+    true_median, true_cpu, true_p10 = startup[0], startup_cpu[0], startup_p10[0]
     for i, peer in enumerate(peers, start=1):
         m[peer]["startup"] = startup[i]
+        m[peer]["startup_p10"] = startup_p10[i]
         m[peer]["startup_cpu"] = startup_cpu[i]
 
     # cmdline's figures as ratios to those of todo written by hand (the floor), in a last column.
@@ -118,6 +123,9 @@ def main():
     row("start-up of `todo list`: median (× `true`)",
         lambda p: f"{m[p]['startup'] * 1000:.2f} ms ({m[p]['startup'] / true_median:.2f} ×)",
         lambda p: m[p]["startup"])
+    row("start-up of `todo list`: 10th percentile (× `true`)",
+        lambda p: f"{m[p]['startup_p10'] * 1000:.2f} ms ({m[p]['startup_p10'] / true_p10:.2f} ×)",
+        lambda p: m[p]["startup_p10"])
     row("start-up of `todo list`: CPU time (× `true`)",
         lambda p: f"{m[p]['startup_cpu'] * 1000:.2f} ms ({m[p]['startup_cpu'] / true_cpu:.2f} ×)",
         lambda p: m[p]["startup_cpu"])
@@ -145,6 +153,8 @@ def main():
          sum(c["size"]) / m["boost"]["size"][0], 1.0),
         ("start-up no slower than any peer's (median)",
          c["startup"] / min(m[p]["startup"] for p in peers_only), 1.0),
+        ("start-up no slower than any peer's (10th percentile)",
+         c["startup_p10"] / min(m[p]["startup_p10"] for p in peers_only), 1.0),
         ("start-up no slower than any peer's (CPU time)",
          c["startup_cpu"] / min(m[p]["startup_cpu"] for p in peers_only), 1.0),
     ]
@@ -156,6 +166,7 @@ def main():
             ("heap allocations per call beyond the floor's at most 1 (the difference)",
              c["bench"][1] - f["bench"][1], 1.0),
             ("start-up at most 1.05 × todo written by hand (median)", c["startup"] / f["startup"], 1.05),
+            ("start-up at most 1.05 × todo written by hand (10th percentile)", c["startup_p10"] / f["startup_p10"], 1.05),
             ("start-up at most 1.05 × todo written by hand (CPU time)", c["startup_cpu"] / f["startup_cpu"], 1.05),
         ]
     print("\n| goal | ratio | met |\n|---|---|---|")
