@@ -19,7 +19,8 @@ namespace cmdline::parsing {
 
 // The chain of commands from the root to the one being read, kept on the stack so that a
 // parse allocates nothing for it; names are only collected when a message needs them.
-// `matches` is where the command's own arguments are recorded (null for the completion walk).
+// `bin_name` is the program name, in the root's frame only. `matches` is where the command's
+// own arguments are recorded (null in the walk after the help subcommand, which records none).
 struct Frame {
     const Command* command;
     const Frame* parent;
