@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cmdline_test {
@@ -331,6 +332,153 @@ TEST(CmdlineMessages, ValueParserMessageEscaped) {
         SCOPED_TRACE(joined(argv));
         EXPECT_EQ(outcome(root, argv), row.expected);
     }
+}
+
+// A failure holds the facts the parse found, not sentences: the rule broken, the command the
+// line selected, the argument as messages name it, the word as typed and where it came from,
+// the names a tip suggests. The words are kept raw; only the text escapes them.
+TEST(CmdlineMessages, FailuresCarryTheirFacts) {
+    using cmdline::ErrorRule;
+    using cmdline::TipKind;
+    using cmdline::ValueSource;
+    struct Row {
+        std::vector<std::string_view> argv;
+        ErrorRule rule;
+        std::string_view path;  // the command path, joined by spaces
+        std::string_view argument;
+        std::string_view word;
+        ValueSource source;
+        std::size_t position;
+        std::vector<std::pair<TipKind, std::string_view>> tips;
+    };
+    const std::vector<Row> rows = {
+        {{"tool", "sned"},
+         ErrorRule::UnrecognizedSubcommand,
+         "tool",
+         "",
+         "sned",
+         ValueSource::CommandLine,
+         1,
+         {{TipKind::SimilarSubcommand, "send"}}},
+        {{"tool", "send", "bob", "--timeout", "x\x1b"},
+         ErrorRule::InvalidValue,
+         "tool send",
+         "--timeout <MS>",
+         "x\x1b",
+         ValueSource::CommandLine,
+         4,
+         {}},
+        {{"tool", "send", "bob", "--timeout=-1"},
+         ErrorRule::InvalidValue,
+         "tool send",
+         "--timeout <MS>",
+         "-1",
+         ValueSource::CommandLine,
+         3,
+         {}},
+        {{"tool", "send", "bob", "-t", "-1"},
+         ErrorRule::NegativeNumber,
+         "tool send",
+         "--timeout <MS>",
+         "-1",
+         ValueSource::CommandLine,
+         4,
+         {}},
+        {{"tool", "send", "bob", "--name", "-x"},
+         ErrorRule::NoValue,
+         "tool send",
+         "--name <NAME>",
+         "-x",
+         ValueSource::CommandLine,
+         4,
+         {{TipKind::Attached, "--name"}}},
+        {{"tool", "send", "bob", "--dry-ru"},
+         ErrorRule::UnexpectedArgument,
+         "tool send",
+         "",
+         "--dry-ru",
+         ValueSource::CommandLine,
+         3,
+         {{TipKind::SimilarArgument, "--dry-run"}}},
+        {{"tool", "send", "-x"},
+         ErrorRule::UnexpectedArgument,
+         "tool send",
+         "",
+         "-x",
+         ValueSource::CommandLine,
+         2,
+         {{TipKind::AfterDoubleDash, ""}}},
+        {{"tool", "send"}, ErrorRule::NotProvided, "tool send", "", "", ValueSource::None, 0, {}},
+        {{"tool", "queue", "-f"},
+         ErrorRule::SubcommandRequired,
+         "tool queue",
+         "",
+         "",
+         ValueSource::None,
+         0,
+         {{TipKind::Subcommands, ""}}},
+        {{"tool", "help", "queue", "lst"},
+         ErrorRule::UnrecognizedSubcommand,
+         "tool queue",
+         "",
+         "lst",
+         ValueSource::CommandLine,
+         3,
+         {{TipKind::SimilarSubcommand, "list"}}},
+        {{"tool", "-h"}, ErrorRule::HelpRequested, "tool", "", "", ValueSource::None, 0, {}},
+        {{"tool", "--version"}, ErrorRule::VersionRequested, "tool", "", "", ValueSource::None, 0, {}},
+    };
+    const Command root = tool_tree();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(joined(row.argv));
+        const std::optional<cmdline::Error> error = parse_error(root, row.argv);
+        ASSERT_TRUE(error.has_value());
+        const cmdline::ErrorContext& facts = error->context();
+        EXPECT_EQ(facts.rule, row.rule);
+        std::string path;
+        for (const std::string& name : facts.command_path) path += (path.empty() ? "" : " ") + name;
+        EXPECT_EQ(path, row.path);
+        EXPECT_EQ(facts.argument, row.argument);
+        EXPECT_EQ(facts.word, row.word);
+        EXPECT_EQ(facts.source, row.source);
+        EXPECT_EQ(facts.position, row.position);
+        ASSERT_EQ(facts.tips.size(), row.tips.size());
+        for (std::size_t i = 0; i < row.tips.size(); ++i) {
+            EXPECT_EQ(facts.tips[i].kind, row.tips[i].first);
+            EXPECT_EQ(facts.tips[i].word, row.tips[i].second);
+        }
+    }
+
+    // A value from the environment names its variable; one not in the list, the values it could be.
+    Command leveled = tool_tree();
+    leveled.arg(Arg("level").long_name("level").possible_values(levels).env("TOOL_LEVEL").global());
+    const std::pair<std::string_view, std::string_view> variables[] = {{"TOOL_LEVEL", "hihg"}};
+    const std::vector<std::string_view> argv = {"tool", "queue", "list"};
+    auto parsed = cmdline::parse(leveled, argv, cmdline::VariableList(variables));
+    const cmdline::ErrorContext& facts = std::get<cmdline::Error>(parsed).context();
+    EXPECT_EQ(facts.rule, ErrorRule::NotAPossibleValue);
+    EXPECT_EQ(facts.command_path, (std::vector<std::string>{"tool", "queue", "list"}));
+    EXPECT_EQ(facts.source, ValueSource::Environment);
+    EXPECT_EQ(facts.variable, "TOOL_LEVEL");
+    EXPECT_EQ(facts.word, "hihg");
+    EXPECT_EQ(facts.possible_values, (std::vector<std::string>{"low", "normal", "high"}));
+    ASSERT_EQ(facts.tips.size(), 1u);
+    EXPECT_EQ(facts.tips[0].word, "high");
+}
+
+// The texts of a help or version request are written from the tree when the parse ends, so
+// they are the help and the version line themselves.
+TEST(CmdlineMessages, RequestsWrittenFromTheTree) {
+    const Command root = tool_tree();
+    const std::optional<cmdline::Error> help = parse_error(root, {"/bin/tool", "help", "queue"});
+    ASSERT_TRUE(help.has_value());
+    const std::string_view path[] = {"tool", "queue"};
+    EXPECT_NE(help->render().find(cmdline::render_usage(*root.find_subcommand("queue"), path)), std::string::npos);
+    EXPECT_EQ(help->help_path(), (std::vector<std::string>{"tool", "queue"}));
+    const std::optional<cmdline::Error> version = parse_error(root, {"tool", "-V"});
+    ASSERT_TRUE(version.has_value());
+    EXPECT_EQ(version->message(), "tool 1.2.3\n");
+    EXPECT_TRUE(version->help_path().empty());
 }
 
 // An undeclared short option is named by its whole character, not by the byte the search

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 /// @file
-/// A parse failure: a kind, a message and, once given it, the usage
-/// of the command it concerns. Help and version requests are failures of their own kinds that
-/// carry the text to show.
+/// A parse failure, as facts: its kind, the rule it broke and the context the parse found (the
+/// command the line selected, the argument, the word as typed and where it came from, what was
+/// expected, the candidates for a tip). Its text is written from them only when it is shown;
+/// help and version requests are failures of their own kinds.
 
 #include <cmdline/text_format.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,6 +20,10 @@
 namespace cmdline {
 
 class Command;
+
+namespace detail {
+struct ErrorWriter;
+}  // namespace detail
 
 /// What ended a parse.
 enum class ErrorKind : std::uint8_t {
@@ -38,51 +44,112 @@ enum class ErrorKind : std::uint8_t {
 /// The kind in words, e.g. "invalid value".
 [[nodiscard]] std::string_view to_string(ErrorKind kind) noexcept;
 
+/// The rule a failure broke: within its kind, what its message says.
+enum class ErrorRule : std::uint8_t {
+    Stated,                  ///< a program's own failure: its message as the program gave it
+    HelpRequested,           ///< help asked for, or shown for a command given nothing
+    VersionRequested,        ///< the version asked for
+    UnexpectedArgument,      ///< a word no argument takes, or an undeclared option
+    UnexpectedValue,         ///< a value given to an argument that takes none
+    UnrecognizedSubcommand,  ///< a word that names no subcommand
+    SubcommandNotInSet,      ///< a chosen subcommand that the program's set of commands lacks
+    InvalidValue,            ///< a value its type, range or the program's own parser refuses: `reason`
+    NotAPossibleValue,       ///< a value that is none of `possible_values`
+    NegativeNumber,          ///< a negative number after an option that takes none
+    InvalidUtf8,             ///< a text value that is not valid UTF-8
+    InvalidVariable,         ///< an environment variable's value that the program refuses: `reason`
+    InvalidRequestPart,      ///< a part (`argument`) of a completion request (`variable`) refused: `reason`
+    NoValue,                 ///< an option given no value
+    UsedTwice,               ///< an argument given more than once
+    UsedWith,                ///< an argument given with `others[0]`, which it conflicts with
+    NotProvided,             ///< required arguments not given: `others`
+    Requires,                ///< an argument given without `others[0]`, which it requires
+    OneOfGroupRequired,      ///< none of the group `others` given
+    SubcommandRequired,      ///< no subcommand given where one is required
+};
+
+/// Where the word at fault came from.
+enum class ValueSource : std::uint8_t {
+    None,         ///< the failure concerns no word
+    CommandLine,  ///< a word of the command line, at `position`
+    Environment,  ///< the environment variable `variable`
+    Default,      ///< the argument's default
+};
+
+/// What a tip suggests.
+enum class TipKind : std::uint8_t {
+    Stated,             ///< a program's own tip: `word` is its whole text
+    SimilarSubcommand,  ///< the subcommand `word`
+    SimilarArgument,    ///< the option `word` ("--verbose")
+    SimilarValue,       ///< the possible value `word`
+    AfterDoubleDash,    ///< the failure's word, after "--"
+    Attached,           ///< the failure's word attached to the option as it was written (`word`: "--limit", "-n")
+    Subcommands,        ///< the failure's `candidates`, the subcommands to choose from
+};
+
+/// A tip: what it suggests, and the name it suggests.
+struct Tip {
+    TipKind kind = TipKind::Stated;  ///< what it suggests
+    std::string word;                ///< the name it suggests, as TipKind says; the whole text when Stated
+};
+
+/// The facts of a failure, as the parse found them. Words are kept as they were typed; they
+/// are escaped only when the failure is shown.
+struct ErrorContext {
+    ErrorRule rule = ErrorRule::Stated;  ///< the rule broken
+    /// The command concerned, program name first ({"kiv", "live", "start"}): the one the line
+    /// selected, or whose help a help request shows. Empty when no command is known.
+    std::vector<std::string> command_path;
+    /// The argument concerned, as messages name it ("--limit <N>", "<ID>", "--no-cache"); empty
+    /// when none is.
+    std::string argument;
+    /// The other arguments concerned, named likewise: the one conflicted with or required, the
+    /// members of a group, the required ones not given.
+    std::vector<std::string> others;
+    /// The word at fault, as it was given.
+    std::string word;
+    ValueSource source = ValueSource::None;    ///< where `word` came from
+    std::size_t position = 0;                  ///< its place in the argument vector, from the command line
+    std::string variable;                      ///< the environment variable it was read from
+    std::string reason;                        ///< why a value was refused, or what the program stated
+    std::vector<std::string> possible_values;  ///< the values the argument takes, when it has a list
+    std::vector<std::string> candidates;       ///< the names a tip lists
+    std::vector<Tip> tips;                     ///< in order
+};
+
 /// A failure to show the user: what `parse` returns when the command line does not fit the
 /// tree, or what a program makes of its own checks and gives the usage of the tree.
 class Error {
 public:
-    /// A failure of `kind`; `message` is the text after "error: ".
+    /// A program's own failure of `kind`; `message` is the text after "error: ", as given.
     Error(ErrorKind kind, std::string message);
+    /// A failure of `kind` with the facts `context`; the parse makes these.
+    Error(ErrorKind kind, ErrorContext context) noexcept : kind_(kind), context_(std::move(context)) {}
 
     /// What ended the parse.
     [[nodiscard]] ErrorKind kind() const noexcept { return kind_; }
-    /// The message; for the display kinds, the whole text to show.
-    [[nodiscard]] const std::string& message() const noexcept { return message_; }
+    /// The facts.
+    [[nodiscard]] const ErrorContext& context() const noexcept { return context_; }
+    /// The message, the text after "error: "; for the display kinds, the whole text to show.
+    [[nodiscard]] std::string message() const;
     /// "Usage: ..." of the command concerned, once known.
     [[nodiscard]] const std::optional<std::string>& usage() const noexcept { return usage_; }
     /// The "tip:" lines, in order.
-    [[nodiscard]] const std::vector<std::string>& tips() const noexcept { return tips_; }
+    [[nodiscard]] std::vector<std::string> tips() const;
 
     /// Sets the usage line.
     Error& with_usage(std::string usage) &;
     /// @copydoc with_usage(std::string)&
     Error&& with_usage(std::string usage) && { return std::move(with_usage(std::move(usage))); }
 
-    /// Appends a "tip:" line.
+    /// Appends a "tip:" line, as given.
     Error& with_tip(std::string tip) &;
     /// @copydoc with_tip(std::string)&
     Error&& with_tip(std::string tip) && { return std::move(with_tip(std::move(tip))); }
 
-    /// What a terminal shows in colour: the offending word as the message quotes it.
-    [[nodiscard]] const std::string& offending() const noexcept { return offending_; }
-    /// Sets offending().
-    Error& with_offending(std::string shown) &;
-    /// @copydoc with_offending(std::string)&
-    Error&& with_offending(std::string shown) && { return std::move(with_offending(std::move(shown))); }
-    /// Appends a "tip:" line whose suggested word, as the tip quotes it, a terminal shows in colour.
-    Error& with_tip(std::string tip, std::string suggestion) &;
-    /// @copydoc with_tip(std::string, std::string)&
-    Error&& with_tip(std::string tip, std::string suggestion) && {
-        return std::move(with_tip(std::move(tip), std::move(suggestion)));
-    }
     /// For a help display: the path of the command whose help it shows, program name first,
     /// so that the help can be laid out again for the stream that shows it. Empty otherwise.
-    [[nodiscard]] const std::vector<std::string>& help_path() const noexcept { return help_path_; }
-    /// Sets help_path().
-    Error& with_help_path(std::span<const std::string_view> path) &;
-    /// @copydoc with_help_path(std::span<const std::string_view>)&
-    Error&& with_help_path(std::span<const std::string_view> path) && { return std::move(with_help_path(path)); }
+    [[nodiscard]] const std::vector<std::string>& help_path() const noexcept;
 
     /// Gives a failure without usage the usage of the tree's root, so that it reads like a
     /// failure of the parser; the program is named after the root command. A failure that
@@ -113,13 +180,12 @@ public:
     [[nodiscard]] bool use_stderr() const noexcept { return exit_code() != 0; }
 
 private:
+    friend struct detail::ErrorWriter;  // the end of a parse: the usage and the display text
+
     ErrorKind kind_;
-    std::string message_;
+    ErrorContext context_;
     std::optional<std::string> usage_;
-    std::vector<std::string> tips_;
-    std::vector<std::string> tip_suggestions_;  // one per tip, empty when it suggests no word
-    std::string offending_;
-    std::vector<std::string> help_path_;
+    std::string display_;  // the help or version text, written from the tree when the parse ends
 };
 
 }  // namespace cmdline

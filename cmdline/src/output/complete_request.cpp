@@ -86,37 +86,44 @@ std::variant<std::string, Error> completion_response(const Command& root, std::s
                                                      std::span<const std::string_view> args) {
     const std::string variable = completion_variable(root.name());
     // Each a failure of the variable's value, reported as the parser reports a value it refuses.
-    const auto refused = [&](std::string message, std::string_view offending = {}) {
-        Error error(ErrorKind::InvalidValue, std::move(message));
-        if (!offending.empty()) error.with_offending(display_word(offending));
-        return std::move(error.with_root_usage(root, args));
+    const auto refused = [&](std::string message) {
+        return std::move(Error(ErrorKind::InvalidValue, std::move(message)).with_root_usage(root, args));
     };
     if (mode != "complete") {
         const std::optional<Shell> shell = shell_from_name(mode);
-        if (!shell)
-            return refused("invalid value '" + display_word(mode) + "' for the environment variable " + variable
-                               + ": expected bash, zsh, fish or powershell, or complete for a script's request",
-                           mode);
+        if (!shell) {
+            ErrorContext context;
+            context.rule = ErrorRule::InvalidVariable;
+            context.word = std::string(mode);
+            context.source = ValueSource::Environment;
+            context.variable = variable;
+            context.reason = "expected bash, zsh, fish or powershell, or complete for a script's request";
+            return std::move(Error(ErrorKind::InvalidValue, std::move(context)).with_root_usage(root, args));
+        }
         return completion_script(*shell, root.name());
     }
     // <program> <shell> <cursor> -- <words...>
     const std::string request = variable + "=complete";
+    const auto part_refused = [&](std::string_view part, std::string_view word, std::string reason) {
+        ErrorContext context;
+        context.rule = ErrorRule::InvalidRequestPart;
+        context.argument = std::string(part);
+        context.word = std::string(word);
+        context.variable = request;
+        context.reason = std::move(reason);
+        return std::move(Error(ErrorKind::InvalidValue, std::move(context)).with_root_usage(root, args));
+    };
     if (args.size() < 4 || parsing::token_kind(args[3]) != parsing::TokenKind::EndOfOptions)
         return refused(
             "invalid completion request (" + request
             + "): expected the arguments '<SHELL> <CURSOR> -- <WORD>...' that a completion script sends");
     const std::optional<Shell> shell = shell_from_name(args[1]);
-    if (!shell)
-        return refused("invalid shell '" + display_word(args[1]) + "' in the completion request (" + request
-                           + "): expected bash, zsh, fish or powershell",
-                       args[1]);
+    if (!shell) return part_refused("shell", args[1], "expected bash, zsh, fish or powershell");
     std::size_t cursor = 0;
     const std::string_view digits = args[2];
     const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), cursor);
     if (problem != std::errc{} || end != digits.data() + digits.size())
-        return refused("invalid cursor '" + display_word(digits) + "' in the completion request (" + request
-                           + "): expected the index of the word being completed",
-                       digits);
+        return part_refused("cursor", digits, "expected the index of the word being completed");
 
     std::vector<std::string> owned;
     owned.reserve(args.size() - 4);

@@ -3,6 +3,7 @@
 
 #include <cmdline/parse.hpp>
 
+#include "output/error_text.hpp"
 #include "output/sgr.hpp"
 #include "parse/parser.hpp"
 
@@ -29,28 +30,32 @@ std::string_view to_string(ErrorKind kind) noexcept {
     return "unknown";
 }
 
-Error::Error(ErrorKind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
+Error::Error(ErrorKind kind, std::string message) : kind_(kind) { context_.reason = std::move(message); }
+
+std::string Error::message() const {
+    std::string out;
+    append_message(out, *this, false);
+    return out;
+}
+
+std::vector<std::string> Error::tips() const {
+    std::vector<std::string> out;
+    out.reserve(context_.tips.size());
+    for (const Tip& tip : context_.tips) {
+        std::string text;
+        append_tip(text, context_, tip, false);
+        out.push_back(std::move(text));
+    }
+    return out;
+}
 
 Error& Error::with_usage(std::string usage) & {
     usage_ = std::move(usage);
     return *this;
 }
 
-Error& Error::with_tip(std::string tip) & { return with_tip(std::move(tip), {}); }
-
-Error& Error::with_tip(std::string tip, std::string suggestion) & {
-    tips_.push_back(std::move(tip));
-    tip_suggestions_.push_back(std::move(suggestion));
-    return *this;
-}
-
-Error& Error::with_offending(std::string shown) & {
-    offending_ = std::move(shown);
-    return *this;
-}
-
-Error& Error::with_help_path(std::span<const std::string_view> path) & {
-    help_path_.assign(path.begin(), path.end());
+Error& Error::with_tip(std::string tip) & {
+    context_.tips.push_back(Tip{TipKind::Stated, std::move(tip)});
     return *this;
 }
 
@@ -61,23 +66,12 @@ bool is_display(ErrorKind kind) noexcept {
            || kind == ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand;
 }
 
-// Appends `text` with the quoted `word` in it styled (its first or last quoted occurrence).
-void append_marked(std::string& out, std::string_view text, std::string_view word, std::string_view style, bool on,
-                   bool last) {
-    const std::string quoted = "'" + std::string(word) + "'";
-    const std::size_t at = !on || word.empty() ? std::string_view::npos
-                           : last              ? text.rfind(quoted)
-                                               : text.find(quoted);
-    if (at == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += text.substr(0, at + 1);
-    sgr::append_styled(out, word, style, true);
-    out += text.substr(at + 1 + word.size());
-}
-
 }  // namespace
+
+const std::vector<std::string>& Error::help_path() const noexcept {
+    static const std::vector<std::string> none;
+    return context_.rule == ErrorRule::HelpRequested ? context_.command_path : none;
+}
 
 // One rule names the program, whoever gives a failure its usage: the parser's usage stays as the
 // parser wrote it, and a failure without one is named as the parser would name it.
@@ -99,18 +93,18 @@ Error& Error::with_root_usage(const Command& root, std::span<const std::string_v
 std::string Error::render() const { return render(TextFormat{}); }
 
 std::string Error::render(const TextFormat& format) const {
-    if (is_display(kind_)) return message_;
+    if (is_display(kind_)) return message();
     const bool on = format.styled;
     std::string out;
     sgr::append_styled(out, "error:", sgr::error, on);
     out += ' ';
-    append_marked(out, message_, offending_, sgr::invalid, on, false);
+    append_message(out, *this, on);
     out += '\n';
-    for (std::size_t i = 0; i < tips_.size(); ++i) {
+    for (const Tip& tip : context_.tips) {
         out += "\n  ";
         sgr::append_styled(out, "tip:", sgr::valid, on);
         out += ' ';
-        append_marked(out, tips_[i], tip_suggestions_[i], sgr::valid, on, true);
+        append_tip(out, context_, tip, on);
         out += '\n';
     }
     if (usage_) {

@@ -4,7 +4,7 @@
 
 #include <cmdline/parse.hpp>
 
-#include "output/display.hpp"
+#include "output/error_text.hpp"
 #include "parse/parser.hpp"
 #include "read/program_name.hpp"
 #include "tree/builtins.hpp"
@@ -82,11 +82,9 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
                 return finish(frame);  // the subcommand has taken every remaining word
             }
             if (!command.has_positionals()) {
-                Error error =
-                    failure(frame, ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
-                error.with_offending(display_word(word));
-                suggest_subcommand(error, command, word);
-                return error;
+                ErrorContext context = facts(ErrorRule::UnrecognizedSubcommand, {}, word);
+                suggest_subcommand(context, command, word);
+                return failure(frame, ErrorKind::InvalidSubcommand, std::move(context));
             }
         }
         const Arg* arg = positional_at(command, positional_index);
@@ -121,8 +119,7 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg) {
     if (arg == nullptr) arg = free_positional(*frame.command, matches);
     // No positional is left to take the word, so no tip to pass it after "--" could work.
     if (arg == nullptr)
-        return failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found")
-            .with_offending(display_word(word));
+        return failure(frame, ErrorKind::UnknownArgument, facts(ErrorRule::UnexpectedArgument, {}, word));
     ++next_;
     return record(frame, *arg, word, matches);
 }
@@ -194,7 +191,12 @@ std::variant<Matches, Error> parse(const Command& root, std::span<const std::str
     parsing::Parser parser(words, environment);
     Matches matches(memory);
     const parsing::Frame frame{&root, nullptr, bin_name, &matches};
-    if (auto error = parser.parse_command(frame)) return std::move(*error);
+    if (auto error = parser.parse_command(frame)) {
+        // The parse ends here: the output layer gives the failure its usage, or the help or
+        // version asked for, from the tree.
+        detail::ErrorWriter::finish(*error, root);
+        return std::move(*error);
+    }
     if (parser.any_global() && globals == GlobalValues::Everywhere)
         parsing::share_globals(parsing::Level{&root, &matches, nullptr});
     return matches;

@@ -2,8 +2,8 @@
 #pragma once
 // The parser's own pieces, shared by its files: parser.cpp walks the words of each command,
 // parser_options.cpp reads options and the help subcommand, parser_checks.cpp makes the
-// checks after reading and fills in the environment and defaults, parser_messages.cpp words
-// the failures.
+// checks after reading and fills in the environment and defaults, failures.cpp records the
+// facts of a failure (the output layer words them).
 
 #include <cmdline/arg.hpp>
 #include <cmdline/command.hpp>
@@ -35,14 +35,9 @@ std::vector<std::string_view> command_path(const Frame& frame);
 
 // How an argument is named in messages: --timeout <TIMEOUT>, --deferred, <ID>, [MESSAGE]...
 std::string describe(const Arg& arg);
-std::string joined(const std::vector<std::string_view>& path);
-// The word as shown in a message, in single quotes.
-std::string in_quotes(std::string_view word);
 // Adds a tip naming the listed subcommand of `command` most like `word` (the built-in "help"
 // among them), if one is.
-void suggest_subcommand(Error& error, const Command& command, std::string_view word);
-// "[possible values: low, normal, high]"
-std::string possible_values_tag(const Arg& arg);
+void suggest_subcommand(ErrorContext& context, const Command& command, std::string_view word);
 
 // Where a lenient parse has got to when its words end: the state the parser is in there.
 struct Cursor {
@@ -111,13 +106,18 @@ private:
     // next word to read set past it.
     bool passed_over(const Error& error, std::size_t start) noexcept;
 
-    // An error with the usage of the command concerned; help and version displays.
-    Error failure(const Frame& frame, ErrorKind kind, std::string message) const;
+    // The facts of a failure that breaks `rule`: the argument concerned (as messages name it)
+    // and the word at fault, with its place on the command line when it is one of its words.
+    ErrorContext facts(ErrorRule rule, std::string argument = {}, std::string_view word = {}) const;
+    // A failure, in the command the line selected; help and version requests. Their texts are
+    // written when the parse ends, or when they are shown.
+    Error failure(const Frame& frame, ErrorKind kind, ErrorContext context) const;
     Error invalid_value(const Frame& frame, const Arg& arg, std::string_view word, const ValueProblem& problem,
                         std::string_view variable) const;
     Error display(const Frame& frame, ErrorKind kind) const;
     Error display_version(const Frame& frame) const;
-    Error unknown_option(const Frame& frame, std::string_view word, std::string_view name) const;
+    Error unknown_option(const Frame& frame, std::string_view word, std::string_view name,
+                         std::size_t position) const;
 
     std::span<const std::string_view> words_;
     const Environment& environment_;
@@ -134,10 +134,5 @@ struct Level {
     const Level* parent;
 };
 void share_globals(const Level& level);
-
-// The help of the frame's command, and its usage, with the global options of the commands
-// above it.
-std::string help_of(const Frame& frame, std::span<const std::string_view> path, const TextFormat& format);
-std::string usage_of(const Frame& frame, std::span<const std::string_view> path);
 
 }  // namespace cmdline::parsing

@@ -3,7 +3,6 @@
 // requirements and groups, a required subcommand; then the values the command line did not
 // give, from the environment or the defaults.
 
-#include "output/display.hpp"
 #include "output/suggest.hpp"
 #include "parse/parser.hpp"
 #include "tree/declaration_check.hpp"
@@ -16,15 +15,20 @@ namespace cmdline::parsing {
 
 namespace {
 
-std::string quoted_names(const Command& command, std::span<const std::string_view> ids) {
-    std::string out;
-    for (std::string_view id : ids) {
-        const Arg* arg = command.find_arg(id);
-        if (arg == nullptr) continue;
-        out += out.empty() ? "" : ", ";
-        out += in_quotes(describe(*arg));
-    }
+std::vector<std::string> names_of(const Command& command, std::span<const std::string_view> ids) {
+    std::vector<std::string> out;
+    out.reserve(ids.size());
+    for (std::string_view id : ids)
+        if (const Arg* arg = command.find_arg(id)) out.push_back(describe(*arg));
     return out;
+}
+
+ErrorContext between(ErrorRule rule, const Arg& arg, const Arg& other) {
+    ErrorContext context;
+    context.rule = rule;
+    context.argument = describe(arg);
+    context.others.push_back(describe(other));
+    return context;
 }
 
 }  // namespace
@@ -32,35 +36,27 @@ std::string quoted_names(const Command& command, std::span<const std::string_vie
 std::optional<Error> Parser::finish(const Frame& frame) {
     const Command& command = *frame.command;
     const Matches& matches = *frame.matches;
-    std::string missing;
-    std::size_t missing_count = 0;
+    ErrorContext missing;
     bool related = false;  // whether an argument declares a relation to another
     for (const Arg& arg : command.args()) {
         related = related || !arg.conflicts_with().empty() || !arg.requires_arg().empty();
         if (!arg.is_required() || matches.contains(arg.id())) continue;
-        missing += missing_count++ == 0 ? "" : ", ";
-        missing += describe(arg);
+        missing.others.push_back(describe(arg));
     }
-    if (missing_count > 0)
-        return failure(frame, ErrorKind::MissingRequiredArgument,
-                       missing_count == 1 ? "the following required argument was not provided: " + missing
-                                          : "the following required arguments were not provided: " + missing);
+    if (!missing.others.empty()) {
+        missing.rule = ErrorRule::NotProvided;
+        return failure(frame, ErrorKind::MissingRequiredArgument, std::move(missing));
+    }
 
     if (related || !command.groups().empty())
         if (auto error = check_relations(frame)) return error;
 
     if (command.is_subcommand_required() && !matches.subcommand_name()) {
-        Error error =
-            failure(frame, ErrorKind::MissingSubcommand,
-                    in_quotes(joined(path_of(frame))) + " requires a subcommand but one was not provided");
-        std::string names;
-        for (const Command& child : command.subcommands()) {
-            if (child.is_hidden()) continue;
-            names += names.empty() ? "" : ", ";
-            names += child.name();
-        }
-        error.with_tip("subcommands: " + names);
-        return error;
+        ErrorContext context = facts(ErrorRule::SubcommandRequired);
+        for (const Command& child : command.subcommands())
+            if (!child.is_hidden()) context.candidates.emplace_back(child.name());
+        context.tips.push_back(Tip{TipKind::Subcommands, {}});
+        return failure(frame, ErrorKind::MissingSubcommand, std::move(context));
     }
     return fill_in(frame);
 }
@@ -74,15 +70,12 @@ std::optional<Error> Parser::check_relations(const Frame& frame) const {
         const std::string_view conflict = arg.conflicts_with();
         if (!conflict.empty() && matches.contains(conflict))
             if (const Arg* other = command.find_arg(conflict))
-                return failure(frame, ErrorKind::ArgumentConflict,
-                               "the argument " + in_quotes(describe(arg)) + " cannot be used with "
-                                   + in_quotes(describe(*other)));
+                return failure(frame, ErrorKind::ArgumentConflict, between(ErrorRule::UsedWith, arg, *other));
         const std::string_view needed = arg.requires_arg();
         if (!needed.empty() && !matches.contains(needed))
             if (const Arg* other = command.find_arg(needed))
-                return failure(
-                    frame, ErrorKind::MissingRequiredArgument,
-                    "the argument " + in_quotes(describe(arg)) + " requires " + in_quotes(describe(*other)));
+                return failure(frame, ErrorKind::MissingRequiredArgument,
+                               between(ErrorRule::Requires, arg, *other));
     }
     for (const ArgGroup& group : command.groups()) {
         if (group.is_multiple() && !group.is_required()) continue;
@@ -96,14 +89,14 @@ std::optional<Error> Parser::check_relations(const Frame& frame) const {
             if (first == nullptr) {
                 first = arg;
             } else if (!group.is_multiple()) {
-                return failure(frame, ErrorKind::ArgumentConflict,
-                               "the argument " + in_quotes(describe(*arg)) + " cannot be used with "
-                                   + in_quotes(describe(*first)));
+                return failure(frame, ErrorKind::ArgumentConflict, between(ErrorRule::UsedWith, *arg, *first));
             }
         }
-        if (group.is_required() && !given)
-            return failure(frame, ErrorKind::MissingRequiredArgument,
-                           "one of these arguments is required: " + quoted_names(command, group.members()));
+        if (group.is_required() && !given) {
+            ErrorContext context = facts(ErrorRule::OneOfGroupRequired);
+            context.others = names_of(command, group.members());
+            return failure(frame, ErrorKind::MissingRequiredArgument, std::move(context));
+        }
     }
     return std::nullopt;
 }
@@ -135,24 +128,27 @@ std::optional<Error> Parser::fill_in(const Frame& frame) {
 
 Error Parser::invalid_value(const Frame& frame, const Arg& arg, std::string_view word, const ValueProblem& problem,
                             std::string_view variable) const {
-    const std::string source =
-        variable.empty() ? std::string() : " from the environment variable " + std::string(variable);
-    if (problem.invalid_utf8)
-        return failure(frame, ErrorKind::InvalidUtf8,
-                       "invalid UTF-8 was detected in the value" + source + " of " + in_quotes(describe(arg)));
-    std::string message = "invalid value " + in_quotes(word) + source + " for " + in_quotes(describe(arg));
-    // The reason may quote the word, or come from the program's own parser: escaped like a word.
-    message += problem.not_possible ? "\n  " + possible_values_tag(arg) : ": " + display_word(problem.reason);
-    Error error = failure(frame, ErrorKind::InvalidValue, std::move(message));
-    error.with_offending(display_word(word));
+    const ErrorRule rule = problem.invalid_utf8   ? ErrorRule::InvalidUtf8
+                           : problem.not_possible ? ErrorRule::NotAPossibleValue
+                                                  : ErrorRule::InvalidValue;
+    ErrorContext context = facts(rule, describe(arg), word);
+    if (!variable.empty()) {
+        context.source = ValueSource::Environment;
+        context.variable = std::string(variable);
+    }
+    if (problem.invalid_utf8) return failure(frame, ErrorKind::InvalidUtf8, std::move(context));
+    context.reason = problem.reason;
     if (problem.not_possible) {
         std::vector<std::string_view> names;
-        for (const PossibleValue& value : arg.possible_values()) names.push_back(value.name);
+        names.reserve(arg.possible_values().size());
+        for (const PossibleValue& value : arg.possible_values()) {
+            names.push_back(value.name);
+            context.possible_values.emplace_back(value.name);
+        }
         const std::string_view similar = best_suggestion(word, names);
-        if (!similar.empty())
-            error.with_tip("a similar value exists: " + in_quotes(similar), display_word(similar));
+        if (!similar.empty()) context.tips.push_back(Tip{TipKind::SimilarValue, std::string(similar)});
     }
-    return error;
+    return failure(frame, ErrorKind::InvalidValue, std::move(context));
 }
 
 }  // namespace cmdline::parsing

@@ -2,7 +2,6 @@
 // Options (long, short, bundled, with attached or separate values; flags that count or come
 // in a negatable pair) and the help subcommand.
 
-#include "output/display.hpp"
 #include "output/suggest.hpp"
 #include "parse/parser.hpp"
 #include "parse/values.hpp"
@@ -67,9 +66,11 @@ bool meant_as_value(const Command& command, const Arg& arg, std::string_view wor
 
 }  // namespace
 
-Error Parser::unknown_option(const Frame& frame, std::string_view word, std::string_view name) const {
-    Error error = failure(frame, ErrorKind::UnknownArgument, "unexpected argument " + in_quotes(word) + " found");
-    error.with_offending(display_word(word));
+Error Parser::unknown_option(const Frame& frame, std::string_view word, std::string_view name,
+                             std::size_t position) const {
+    ErrorContext context = facts(ErrorRule::UnexpectedArgument, {}, word);
+    context.source = ValueSource::CommandLine;
+    context.position = position;
     std::vector<std::string_view> longs;
     for (const Frame* f = &frame; f != nullptr; f = f->parent)
         for (const Arg& arg : f->command->args())
@@ -77,11 +78,10 @@ Error Parser::unknown_option(const Frame& frame, std::string_view word, std::str
     for (const Arg& arg : builtins::args_of(*frame.command)) longs.push_back(arg.long_name());
     const std::string_view similar = name.empty() ? std::string_view{} : best_suggestion(name, longs);
     if (!similar.empty())
-        error.with_tip("a similar argument exists: '--" + std::string(similar) + "'", "--" + std::string(similar));
+        context.tips.push_back(Tip{TipKind::SimilarArgument, "--" + std::string(similar)});
     else if (positional_free(*frame.command, *frame.matches))
-        error.with_tip("to pass " + in_quotes(word) + " as a value, use '-- " + display_word(word) + "'",
-                       "-- " + display_word(word));
-    return error;
+        context.tips.push_back(Tip{TipKind::AfterDoubleDash, {}});
+    return failure(frame, ErrorKind::UnknownArgument, std::move(context));
 }
 
 std::optional<Error> Parser::long_option(const Frame& frame, const Token& token) {
@@ -90,7 +90,7 @@ std::optional<Error> Parser::long_option(const Frame& frame, const Token& token)
     const std::optional<std::string_view> attached = token.attached;
     const Named named = find_long(frame, name);
     note_named(named.arg);
-    if (named.arg == nullptr) return unknown_option(frame, word, name);
+    if (named.arg == nullptr) return unknown_option(frame, word, name, next_ + 1);
     ++next_;
     const std::string_view spelled = word.substr(0, 2 + name.size());
     if (named.arg->is_flag()) return flag(frame, named, spelled, attached);
@@ -106,7 +106,7 @@ std::optional<Error> Parser::short_options(const Frame& frame, std::string_view 
         if (named.arg == nullptr) {
             const std::size_t length = unicode::decode_utf8(word, j).length;
             --next_;
-            return unknown_option(frame, "-" + std::string(word.substr(j, length)), {});
+            return unknown_option(frame, "-" + std::string(word.substr(j, length)), {}, next_ + 1);
         }
         std::string_view rest = word.substr(j + 1);
         if (named.arg->is_flag()) {
@@ -131,11 +131,9 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
     const Arg& arg = *named.arg;
     Matches& matches = *named.owner->matches;
     if (attached) {
-        const std::string name = named.negated ? std::string(spelled) : describe(arg);
-        return failure(frame, ErrorKind::UnexpectedValue,
-                       "unexpected value " + in_quotes(*attached) + " for " + in_quotes(name)
-                           + " found; no more were expected")
-            .with_offending(display_word(*attached));
+        return failure(
+            frame, ErrorKind::UnexpectedValue,
+            facts(ErrorRule::UnexpectedValue, named.negated ? std::string(spelled) : describe(arg), *attached));
     }
     if (arg.action() == ArgAction::Help) return display(frame, ErrorKind::DisplayHelp);
     if (arg.action() == ArgAction::Version) return display_version(frame);
@@ -148,8 +146,7 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
         return std::nullopt;
     }
     if (matches.contains(arg.id()))
-        return failure(frame, ErrorKind::ArgumentConflict,
-                       "the argument " + in_quotes(describe(arg)) + " cannot be used multiple times");
+        return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, describe(arg)));
     MatchesWriter::record(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, 1});
     return std::nullopt;
 }
@@ -160,8 +157,7 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
     Matches& matches = *named.owner->matches;
     // A lenient parse takes the value, so that the word is not read as something else.
     if (arg.action() != ArgAction::Append && matches.contains(arg.id()) && observer_ == nullptr)
-        return failure(frame, ErrorKind::ArgumentConflict,
-                       "the argument " + in_quotes(describe(arg)) + " cannot be used multiple times");
+        return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, describe(arg)));
     std::string_view value;
     if (attached) {
         value = *attached;
@@ -179,23 +175,23 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
             if (!read_value(arg, words_[next_], matches, problem)) {
                 if (detail::entry_of(arg.value_type()).rule == detail::WordRule::Unsigned && !problem.not_possible
                     && !arg.value_parser())
-                    problem.reason = "the number must not be negative";
+                    return failure(frame, ErrorKind::InvalidValue,
+                                   facts(ErrorRule::NegativeNumber, describe(arg), words_[next_]));
                 return invalid_value(frame, arg, words_[next_], problem, {});
             }
         }
-        Error error = failure(frame, ErrorKind::NoValue,
-                              "a value is required for " + in_quotes(describe(arg)) + " but none was supplied");
-        if (next_ < words_.size() && meant_as_value(*frame.command, arg, words_[next_])) {
+        // The word after, when it was likely meant as the value: the tip attaches it.
+        const bool meant = next_ < words_.size() && meant_as_value(*frame.command, arg, words_[next_]);
+        ErrorContext context =
+            facts(ErrorRule::NoValue, describe(arg), meant ? words_[next_] : std::string_view{});
+        if (meant) {
             // The word before is the option as it was written: "--timeout", or a short
             // letter, alone or last in a bundle.
-            const std::string option = token_kind(words_[next_ - 1]) == TokenKind::Long
-                                           ? "--" + std::string(arg.long_name())
-                                           : "-" + std::string(1, arg.short_name());
-            const std::string attached = option + "=" + display_word(words_[next_]);
-            error.with_tip("to pass " + in_quotes(words_[next_]) + " as the value, use '" + attached + "'",
-                           attached);
+            context.tips.push_back(Tip{TipKind::Attached, token_kind(words_[next_ - 1]) == TokenKind::Long
+                                                              ? "--" + std::string(arg.long_name())
+                                                              : "-" + std::string(1, arg.short_name())});
         }
-        return error;
+        return failure(frame, ErrorKind::NoValue, std::move(context));
     }
     return record(frame, arg, value, matches);
 }
@@ -213,12 +209,9 @@ std::optional<Error> Parser::help_subcommand(const Frame& frame) {
         const Command* child = named.back().command->find_subcommand(word);
         if (child == nullptr && asks_for_help(named.back(), word)) continue;
         if (child == nullptr) {
-            const std::vector<std::string_view> path = path_of(named.back());
-            Error error(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + in_quotes(word));
-            error.with_offending(display_word(word));
-            error.with_usage(usage_of(named.back(), path));
-            suggest_subcommand(error, *named.back().command, word);
-            return error;
+            ErrorContext context = facts(ErrorRule::UnrecognizedSubcommand, {}, word);
+            suggest_subcommand(context, *named.back().command, word);
+            return failure(named.back(), ErrorKind::InvalidSubcommand, std::move(context));
         }
         named.push_back(Frame{child, &named.back(), {}, nullptr});
     }

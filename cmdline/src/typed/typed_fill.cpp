@@ -51,17 +51,25 @@ bool fail(Filling& filling, Error error) {
     return false;
 }
 
+// The facts only: the output layer writes the sentences.
 Error missing_value(std::string_view id) {
-    return Error(ErrorKind::MissingRequiredArgument,
-                 "the following required argument was not provided: " + std::string(id));
+    ErrorContext context;
+    context.rule = ErrorRule::NotProvided;
+    context.others.emplace_back(id);
+    return Error(ErrorKind::MissingRequiredArgument, std::move(context));
 }
 
 Error missing_subcommand() {
-    return Error(ErrorKind::MissingSubcommand, "a subcommand is required but one was not provided");
+    ErrorContext context;
+    context.rule = ErrorRule::SubcommandRequired;
+    return Error(ErrorKind::MissingSubcommand, std::move(context));
 }
 
 Error unknown_subcommand(std::string_view name) {
-    return Error(ErrorKind::InvalidSubcommand, "the subcommand '" + std::string(name) + "' wasn't recognized");
+    ErrorContext context;
+    context.rule = ErrorRule::SubcommandNotInSet;
+    context.word = std::string(name);
+    return Error(ErrorKind::InvalidSubcommand, std::move(context));
 }
 
 Chosen chosen_of(Matches& matches, std::span<const std::string_view> names) noexcept {
