@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -124,16 +125,25 @@ public:
     /// A program's own failure of `kind`; `message` is the text after "error: ", as given.
     Error(ErrorKind kind, std::string message);
     /// A failure of `kind` with the facts `context`; the parse makes these.
-    Error(ErrorKind kind, ErrorContext context) noexcept : kind_(kind), context_(std::move(context)) {}
+    Error(ErrorKind kind, ErrorContext context);
+    /// A copy of every fact and text.
+    Error(const Error& other);
+    /// @copydoc Error(const Error&)
+    Error& operator=(const Error& other);
+    /// Takes the facts of `other`, which may then only be assigned to or destroyed.
+    Error(Error&& other) noexcept = default;
+    /// @copydoc Error(Error&&)
+    Error& operator=(Error&& other) noexcept = default;
+    ~Error();
 
     /// What ended the parse.
     [[nodiscard]] ErrorKind kind() const noexcept { return kind_; }
     /// The facts.
-    [[nodiscard]] const ErrorContext& context() const noexcept { return context_; }
+    [[nodiscard]] const ErrorContext& context() const noexcept { return state_->context; }
     /// The message, the text after "error: "; for the display kinds, the whole text to show.
     [[nodiscard]] std::string message() const;
     /// "Usage: ..." of the command concerned, once known.
-    [[nodiscard]] const std::optional<std::string>& usage() const noexcept { return usage_; }
+    [[nodiscard]] const std::optional<std::string>& usage() const noexcept { return state_->usage; }
     /// The "tip:" lines, in order.
     [[nodiscard]] std::vector<std::string> tips() const;
 
@@ -182,10 +192,15 @@ public:
 private:
     friend struct detail::ErrorWriter;  // the end of a parse: the usage and the display text
 
+    // Kept in one block, so that a failure passed up through the parse moves as a pointer.
+    struct State {
+        ErrorContext context;
+        std::optional<std::string> usage;
+        std::string display;  // the help or version text, written from the tree when the parse ends
+    };
+
     ErrorKind kind_;
-    ErrorContext context_;
-    std::optional<std::string> usage_;
-    std::string display_;  // the help or version text, written from the tree when the parse ends
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace cmdline

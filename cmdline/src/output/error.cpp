@@ -30,7 +30,24 @@ std::string_view to_string(ErrorKind kind) noexcept {
     return "unknown";
 }
 
-Error::Error(ErrorKind kind, std::string message) : kind_(kind) { context_.reason = std::move(message); }
+Error::Error(ErrorKind kind, std::string message) : kind_(kind), state_(std::make_unique<State>()) {
+    state_->context.reason = std::move(message);
+}
+
+Error::Error(ErrorKind kind, ErrorContext context)
+    : kind_(kind), state_(std::make_unique<State>(State{std::move(context), std::nullopt, {}})) {}
+
+Error::Error(const Error& other) : kind_(other.kind_), state_(std::make_unique<State>(*other.state_)) {}
+
+Error& Error::operator=(const Error& other) {
+    if (this != &other) {
+        kind_ = other.kind_;
+        state_ = std::make_unique<State>(*other.state_);
+    }
+    return *this;
+}
+
+Error::~Error() = default;
 
 std::string Error::message() const {
     std::string out;
@@ -40,22 +57,22 @@ std::string Error::message() const {
 
 std::vector<std::string> Error::tips() const {
     std::vector<std::string> out;
-    out.reserve(context_.tips.size());
-    for (const Tip& tip : context_.tips) {
+    out.reserve(state_->context.tips.size());
+    for (const Tip& tip : state_->context.tips) {
         std::string text;
-        append_tip(text, context_, tip, false);
+        append_tip(text, state_->context, tip, false);
         out.push_back(std::move(text));
     }
     return out;
 }
 
 Error& Error::with_usage(std::string usage) & {
-    usage_ = std::move(usage);
+    state_->usage = std::move(usage);
     return *this;
 }
 
 Error& Error::with_tip(std::string tip) & {
-    context_.tips.push_back(Tip{TipKind::Stated, std::move(tip)});
+    state_->context.tips.push_back(Tip{TipKind::Stated, std::move(tip)});
     return *this;
 }
 
@@ -70,23 +87,23 @@ bool is_display(ErrorKind kind) noexcept {
 
 const std::vector<std::string>& Error::help_path() const noexcept {
     static const std::vector<std::string> none;
-    return context_.rule == ErrorRule::HelpRequested ? context_.command_path : none;
+    return state_->context.rule == ErrorRule::HelpRequested ? state_->context.command_path : none;
 }
 
 // One rule names the program, whoever gives a failure its usage: the parser's usage stays as the
 // parser wrote it, and a failure without one is named as the parser would name it.
 Error& Error::with_root_usage(const Command& root) & {
-    if (usage_ || is_display(kind_)) return *this;
+    if (state_->usage || is_display(kind_)) return *this;
     const std::string_view path[] = {root.name()};
-    usage_ = render_usage(root, path);
+    state_->usage = render_usage(root, path);
     return *this;
 }
 
 Error& Error::with_root_usage(const Command& root, std::span<const std::string_view> argv) & {
-    if (usage_ || is_display(kind_)) return *this;
+    if (state_->usage || is_display(kind_)) return *this;
     const std::string program = parsing::program_name(root, argv);
     const std::string_view path[] = {program};
-    usage_ = render_usage(root, path);
+    state_->usage = render_usage(root, path);
     return *this;
 }
 
@@ -100,16 +117,16 @@ std::string Error::render(const TextFormat& format) const {
     out += ' ';
     append_message(out, *this, on);
     out += '\n';
-    for (const Tip& tip : context_.tips) {
+    for (const Tip& tip : state_->context.tips) {
         out += "\n  ";
         sgr::append_styled(out, "tip:", sgr::valid, on);
         out += ' ';
-        append_tip(out, context_, tip, on);
+        append_tip(out, state_->context, tip, on);
         out += '\n';
     }
-    if (usage_) {
+    if (state_->usage) {
         out += '\n';
-        out += sgr::styled_usage(*usage_, on);
+        out += sgr::styled_usage(*state_->usage, on);
         out += "\n\nFor more information, try '--help'.\n";
     }
     return out;

@@ -95,7 +95,8 @@ void append_message(std::string& out, const Error& error, bool styled) {
                 out += ']';
             } else {
                 out += ": ";
-                out += c.rule == ErrorRule::NegativeNumber ? "the number must not be negative" : display_word(c.reason);
+                out += c.rule == ErrorRule::NegativeNumber ? "the number must not be negative"
+                                                           : display_word(c.reason);
             }
             return;
         case ErrorRule::InvalidUtf8:
@@ -197,7 +198,8 @@ void append_tip(std::string& out, const ErrorContext& context, const Tip& tip, b
 namespace detail {
 
 void ErrorWriter::finish(Error& error, const Command& root) {
-    const std::vector<std::string>& names = error.context_.command_path;
+    Error::State& state = *error.state_;
+    const std::vector<std::string>& names = state.context.command_path;
     if (names.empty()) return;
     const std::vector<std::string_view> path(names.begin(), names.end());
     const Command* command = &root;
@@ -207,14 +209,14 @@ void ErrorWriter::finish(Error& error, const Command& root) {
         command = command->find_subcommand(path[i]);
     }
     if (command == nullptr) return;
-    switch (error.context_.rule) {
+    switch (state.context.rule) {
         case ErrorRule::HelpRequested:
-            error.display_ = render_help(*command, path, TextFormat{}, inherited_globals(root, path));
+            state.display = render_help(*command, path, TextFormat{}, inherited_globals(root, path));
             return;
         case ErrorRule::VersionRequested:
-            error.display_ = names.front() + " " + std::string(command->version()) + "\n";
+            state.display = names.front() + " " + std::string(command->version()) + "\n";
             return;
-        default: error.usage_ = render_usage(*command, path, inherited); return;
+        default: state.usage = render_usage(*command, path, inherited); return;
     }
 }
 

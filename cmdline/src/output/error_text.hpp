@@ -23,7 +23,7 @@ struct ErrorWriter {
     // Gives a failure of a parse against `root` the usage of the command its context names, or
     // a help or version request its text.
     static void finish(Error& error, const Command& root);
-    static const std::string& display(const Error& error) noexcept { return error.display_; }
+    static const std::string& display(const Error& error) noexcept { return error.state_->display; }
 };
 
 }  // namespace detail

@@ -44,7 +44,8 @@ std::vector<std::string> names_of(const Frame& frame) {
 // environment, say). The frames below are chained in `below`.
 const Frame& selected_frame(const Frame& frame, std::vector<Frame>& below) {
     std::size_t depth = 0;
-    for (Matches* m = frame.matches; m != nullptr && m->subcommand_name(); m = MatchesWriter::subcommand_matches(*m))
+    for (Matches* m = frame.matches; m != nullptr && m->subcommand_name();
+         m = MatchesWriter::subcommand_matches(*m))
         ++depth;
     below.reserve(depth);
     const Frame* at = &frame;

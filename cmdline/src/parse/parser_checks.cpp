@@ -36,16 +36,17 @@ ErrorContext between(ErrorRule rule, const Arg& arg, const Arg& other) {
 std::optional<Error> Parser::finish(const Frame& frame) {
     const Command& command = *frame.command;
     const Matches& matches = *frame.matches;
-    ErrorContext missing;
+    bool missing = false;
     bool related = false;  // whether an argument declares a relation to another
     for (const Arg& arg : command.args()) {
         related = related || !arg.conflicts_with().empty() || !arg.requires_arg().empty();
-        if (!arg.is_required() || matches.contains(arg.id())) continue;
-        missing.others.push_back(describe(arg));
+        missing = missing || (arg.is_required() && !matches.contains(arg.id()));
     }
-    if (!missing.others.empty()) {
-        missing.rule = ErrorRule::NotProvided;
-        return failure(frame, ErrorKind::MissingRequiredArgument, std::move(missing));
+    if (missing) {  // the facts are gathered only for a failure: a parse that succeeds pays nothing
+        ErrorContext context = facts(ErrorRule::NotProvided);
+        for (const Arg& arg : command.args())
+            if (arg.is_required() && !matches.contains(arg.id())) context.others.push_back(describe(arg));
+        return failure(frame, ErrorKind::MissingRequiredArgument, std::move(context));
     }
 
     if (related || !command.groups().empty())
