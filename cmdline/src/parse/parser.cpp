@@ -79,7 +79,9 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
                 if (auto error = parse_command(child_frame)) return error;
                 MatchesWriter::set_subcommand(matches, child->name(), position_of(command, child),
                                               std::move(child_matches));
-                return finish(frame);  // the subcommand has taken every remaining word
+                // The subcommand has taken every remaining word; in a lenient parse it has
+                // reported where they end, and nothing is left to check.
+                return observer_ == nullptr ? finish(frame) : std::nullopt;
             }
             if (!command.has_positionals()) {
                 ErrorContext context = facts(ErrorRule::UnrecognizedSubcommand, {}, word);

@@ -69,8 +69,7 @@ public:
     Parser(std::span<const std::string_view> words, const Environment& environment)
         : words_(words), environment_(environment) {}
     // A lenient parse, for completion: a word the parser refuses is passed over, and where the
-    // words end the observer is told the state the parse is in; what the parse returns after
-    // that means nothing (the checks of the commands above still run). Only
+    // words end the observer is told the state the parse is in, and nothing is checked. Only
     // a word after which nothing can follow (a help or version request, an unknown
     // subcommand) ends it early, as an error.
     Parser(std::span<const std::string_view> words, const Environment& environment, CursorObserver& observer)
