@@ -10,8 +10,10 @@
 #include "todo_result.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string_view>
@@ -417,8 +419,13 @@ int Parse::value(const Option& option, std::string_view text) {
                                      "expected a decimal number: an optional sign, digits with an optional "
                                      "fraction, an optional exponent");
             if (std::from_chars(text.data() + (text[0] == '+'), text.data() + text.size(), hours).ec
-                != std::errc())
-                return invalid_value(err_, at, text, option.shown, "number out of the range of a double");
+                != std::errc()) {
+                // Out of range: too large is refused, too small reads as the nearest double, zero.
+                // A value is always the end of its word, so the text ends where the word does.
+                hours = std::strtod(text.data(), nullptr);
+                if (std::isinf(hours))
+                    return invalid_value(err_, at, text, option.shown, "number out of the range of a double");
+            }
             if (!(hours >= 0 && hours <= 1000)) return out_of_range(err_, at, text, option.shown, "0..=1000");
             result_.estimate = hours;
             return -1;
@@ -523,7 +530,7 @@ int Parse::finish(EnvLookup env) {
     }
     if ((said_.given & bit(Id::Quiet)) && said_.verbose > 0) {
         err_ << "error: the argument '--quiet' cannot be used with '--verbose...'";
-        return error(Command::Root);
+        return error();
     }
     if (command == Command::Root) {
         err_ << "error: 'todo' requires a subcommand but one was not provided\n\n"
@@ -535,7 +542,7 @@ int Parse::finish(EnvLookup env) {
         const char* variable = env("TODO_COLOR");
         if (variable && *variable) {
             said_.color = variable;
-            if (choose(err_, Command::Root, said_.color, "--color <WHEN>", colors, "TODO_COLOR") < 0) return 2;
+            if (choose(err_, command, said_.color, "--color <WHEN>", colors, "TODO_COLOR") < 0) return 2;
         }
     }
     if (!(said_.given & bit(Id::Db))) {
