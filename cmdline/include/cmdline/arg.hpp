@@ -4,6 +4,7 @@
 /// One declared argument: a positional value, a flag, or an option, with what it does when
 /// given, the values it accepts, and how it relates to the others.
 
+#include <cmdline/detail/taken_out_types.hpp>
 #include <cmdline/possible_value.hpp>
 #include <cmdline/static_text.hpp>
 #include <cmdline/value_type.hpp>
@@ -56,6 +57,40 @@ struct ValueRange {
 class Parsed;
 template <class T> class ParsedAs;
 
+namespace detail {
+
+// A typed value parser's function, in the member of its value type: one union nested per
+// type, each made with the function or the rest that holds it.
+template <class List> union ParserSlots;
+template <class H, class... L> union ParserSlots<TypeList<H, L...>> {
+    std::nullptr_t none;
+    ParsedAs<H> (*read)(std::string_view);
+    ParserSlots<TypeList<L...>> rest;
+
+    constexpr ParserSlots() noexcept : none(nullptr) {}
+    constexpr explicit ParserSlots(ParsedAs<H> (*function)(std::string_view)) noexcept : read(function) {}
+    template <class T> constexpr explicit ParserSlots(ParsedAs<T> (*function)(std::string_view)) noexcept
+        : rest(function) {}
+
+    template <class T> constexpr ParsedAs<T> (*get() const noexcept)(std::string_view) {
+        if constexpr (std::is_same_v<T, H>)
+            return read;
+        else
+            return rest.template get<T>();
+    }
+};
+template <class Last> union ParserSlots<TypeList<Last>> {
+    std::nullptr_t none;
+    ParsedAs<Last> (*read)(std::string_view);
+
+    constexpr ParserSlots() noexcept : none(nullptr) {}
+    constexpr explicit ParserSlots(ParsedAs<Last> (*function)(std::string_view)) noexcept : read(function) {}
+
+    template <class T> constexpr ParsedAs<T> (*get() const noexcept)(std::string_view) { return read; }
+};
+
+}  // namespace detail
+
 /// A program's own reading of a word (see value_parser.hpp): a function that gives the value or
 /// the message that refuses the word. One that returns `ParsedAs<T>` says its value type, and
 /// a typed row checks it against its field when it is compiled; one that returns `Parsed` may
@@ -69,33 +104,10 @@ public:
     /// A parser whose value may be of any type.
     constexpr ValueParser(Parsed (*read)(std::string_view)) noexcept : any_(read) {}
     /// A parser of values of type T.
-    template <class T> constexpr ValueParser(ParsedAs<T> (*read)(std::string_view)) noexcept : typed_(true) {
-        if constexpr (std::is_same_v<T, std::string>) {
-            type_ = ValueType::Text, read_.text = read;
-        } else if constexpr (std::is_same_v<T, bool>) {
-            type_ = ValueType::Bool, read_.boolean = read;
-        } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-            type_ = ValueType::U64, read_.u64 = read;
-        } else if constexpr (std::is_same_v<T, std::uint32_t>) {
-            type_ = ValueType::U32, read_.u32 = read;
-        } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
-            type_ = ValueType::Path, read_.path = read;
-        } else if constexpr (std::is_same_v<T, std::int8_t>) {
-            type_ = ValueType::I8, read_.i8 = read;
-        } else if constexpr (std::is_same_v<T, std::int16_t>) {
-            type_ = ValueType::I16, read_.i16 = read;
-        } else if constexpr (std::is_same_v<T, std::int32_t>) {
-            type_ = ValueType::I32, read_.i32 = read;
-        } else if constexpr (std::is_same_v<T, std::int64_t>) {
-            type_ = ValueType::I64, read_.i64 = read;
-        } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-            type_ = ValueType::U8, read_.u8 = read;
-        } else if constexpr (std::is_same_v<T, std::uint16_t>) {
-            type_ = ValueType::U16, read_.u16 = read;
-        } else {
-            static_assert(std::is_same_v<T, double>, "cmdline: ParsedAs<T> of a type no value is taken out as");
-            type_ = ValueType::F64, read_.f64 = read;
-        }
+    template <class T> constexpr ValueParser(ParsedAs<T> (*read)(std::string_view)) noexcept
+        : read_(read), type_(static_cast<ValueType>(detail::taken_out_place<T>)), typed_(true) {
+        static_assert(detail::taken_out_place<T> < detail::TakenOutTypes::size,
+                      "cmdline: ParsedAs<T> of a type no value is taken out as");
     }
 
     /// Whether there is a parser.
@@ -108,54 +120,13 @@ public:
     [[nodiscard]] constexpr Parsed (*any() const noexcept)(std::string_view) { return any_; }
     /// The function of a typed parser of T; null when it is of another type or of any.
     template <class T> [[nodiscard]] constexpr ParsedAs<T> (*typed() const noexcept)(std::string_view) {
-        if (!typed_) return nullptr;
-        if constexpr (std::is_same_v<T, std::string>)
-            return type_ == ValueType::Text ? read_.text : nullptr;
-        else if constexpr (std::is_same_v<T, bool>)
-            return type_ == ValueType::Bool ? read_.boolean : nullptr;
-        else if constexpr (std::is_same_v<T, std::uint64_t>)
-            return type_ == ValueType::U64 ? read_.u64 : nullptr;
-        else if constexpr (std::is_same_v<T, std::uint32_t>)
-            return type_ == ValueType::U32 ? read_.u32 : nullptr;
-        else if constexpr (std::is_same_v<T, std::filesystem::path>)
-            return type_ == ValueType::Path ? read_.path : nullptr;
-        else if constexpr (std::is_same_v<T, std::int8_t>)
-            return type_ == ValueType::I8 ? read_.i8 : nullptr;
-        else if constexpr (std::is_same_v<T, std::int16_t>)
-            return type_ == ValueType::I16 ? read_.i16 : nullptr;
-        else if constexpr (std::is_same_v<T, std::int32_t>)
-            return type_ == ValueType::I32 ? read_.i32 : nullptr;
-        else if constexpr (std::is_same_v<T, std::int64_t>)
-            return type_ == ValueType::I64 ? read_.i64 : nullptr;
-        else if constexpr (std::is_same_v<T, std::uint8_t>)
-            return type_ == ValueType::U8 ? read_.u8 : nullptr;
-        else if constexpr (std::is_same_v<T, std::uint16_t>)
-            return type_ == ValueType::U16 ? read_.u16 : nullptr;
-        else
-            return type_ == ValueType::F64 ? read_.f64 : nullptr;
+        if (!typed_ || type_ != static_cast<ValueType>(detail::taken_out_place<T>)) return nullptr;
+        return read_.template get<T>();
     }
 
 private:
-    template <class T> using Read = ParsedAs<T> (*)(std::string_view);
-    // The typed function, by its value type.
-    union Typed {
-        std::nullptr_t none = nullptr;
-        Read<std::string> text;
-        Read<bool> boolean;
-        Read<std::uint64_t> u64;
-        Read<std::uint32_t> u32;
-        Read<std::filesystem::path> path;
-        Read<std::int8_t> i8;
-        Read<std::int16_t> i16;
-        Read<std::int32_t> i32;
-        Read<std::int64_t> i64;
-        Read<std::uint8_t> u8;
-        Read<std::uint16_t> u16;
-        Read<double> f64;
-    };
-
     Parsed (*any_)(std::string_view) = nullptr;
-    Typed read_{};
+    detail::ParserSlots<detail::TakenOutTypes> read_{};
     ValueType type_ = ValueType::Text;
     bool typed_ = false;
 };

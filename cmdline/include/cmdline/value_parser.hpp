@@ -5,6 +5,7 @@
 /// that refuses it.
 
 #include <cmdline/arg.hpp>
+#include <cmdline/detail/taken_out_types.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -19,38 +20,11 @@ namespace cmdline {
 
 /// The value types Matches takes out, one per ValueType.
 template <class T>
-concept MatchValue = std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<
-    T, std::uint64_t> || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::filesystem::path> || std::
-    is_same_v<T, std::int8_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> || std::
-        is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint8_t> || std::is_same_v<
-            T, std::uint16_t> || std::is_same_v<T, double>;
+concept MatchValue = detail::taken_out_place<T> < detail::TakenOutTypes::size;
 
 /// The ValueType whose values are taken out as T.
 template <MatchValue T> [[nodiscard]] constexpr ValueType value_type_of() noexcept {
-    if constexpr (std::is_same_v<T, std::string>)
-        return ValueType::Text;
-    else if constexpr (std::is_same_v<T, bool>)
-        return ValueType::Bool;
-    else if constexpr (std::is_same_v<T, std::uint64_t>)
-        return ValueType::U64;
-    else if constexpr (std::is_same_v<T, std::uint32_t>)
-        return ValueType::U32;
-    else if constexpr (std::is_same_v<T, std::filesystem::path>)
-        return ValueType::Path;
-    else if constexpr (std::is_same_v<T, std::int8_t>)
-        return ValueType::I8;
-    else if constexpr (std::is_same_v<T, std::int16_t>)
-        return ValueType::I16;
-    else if constexpr (std::is_same_v<T, std::int32_t>)
-        return ValueType::I32;
-    else if constexpr (std::is_same_v<T, std::int64_t>)
-        return ValueType::I64;
-    else if constexpr (std::is_same_v<T, std::uint8_t>)
-        return ValueType::U8;
-    else if constexpr (std::is_same_v<T, std::uint16_t>)
-        return ValueType::U16;
-    else
-        return ValueType::F64;
+    return static_cast<ValueType>(detail::taken_out_place<T>);
 }
 
 /// What a program's own value parser (Arg::value_parser) makes of a word: the value, of the
@@ -97,9 +71,7 @@ private:
     };
     Parsed() = default;
 
-    std::variant<Refusal, std::string, bool, std::uint64_t, std::uint32_t, std::filesystem::path, std::int8_t,
-                 std::int16_t, std::int32_t, std::int64_t, std::uint8_t, std::uint16_t, double>
-        outcome_;
+    decltype(detail::variant_after<Refusal>(detail::TakenOutTypes{})) outcome_;
 };
 
 /// What a program's own value parser makes of a word when its type says what it gives: the

@@ -207,18 +207,7 @@ template <class T> void Matches::take_many(std::string_view id, std::optional<st
 #define CMDLINE_MATCHES_TAKE(T)                                                      \
     template bool Matches::take<T>(std::string_view, std::optional<T>&, ValueType*); \
     template void Matches::take_many<T>(std::string_view, std::optional<std::vector<T>>&);
-CMDLINE_MATCHES_TAKE(std::string)
-CMDLINE_MATCHES_TAKE(bool)
-CMDLINE_MATCHES_TAKE(std::uint64_t)
-CMDLINE_MATCHES_TAKE(std::uint32_t)
-CMDLINE_MATCHES_TAKE(std::filesystem::path)
-CMDLINE_MATCHES_TAKE(std::int8_t)
-CMDLINE_MATCHES_TAKE(std::int16_t)
-CMDLINE_MATCHES_TAKE(std::int32_t)
-CMDLINE_MATCHES_TAKE(std::int64_t)
-CMDLINE_MATCHES_TAKE(std::uint8_t)
-CMDLINE_MATCHES_TAKE(std::uint16_t)
-CMDLINE_MATCHES_TAKE(double)
+CMDLINE_DETAIL_TAKEN_OUT_TYPES(CMDLINE_MATCHES_TAKE)
 #undef CMDLINE_MATCHES_TAKE
 
 std::optional<std::vector<std::string>> Matches::remove_many(std::string_view id) {

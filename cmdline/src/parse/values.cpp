@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -115,6 +114,34 @@ int compare(ValueType type, std::uint64_t value, RangeKind kind, std::uint64_t b
     return kind == RangeKind::Signed ? order(value, b_signed) : order(value, bound);
 }
 
+// Calls `use` with std::type_identity<T> of the C++ type T that values of `type` are taken
+// out as, and gives what it gives.
+template <class Use, class... T> auto with_taken_out_type(ValueType type, Use&& use, detail::TypeList<T...>) {
+    decltype(use(std::type_identity<std::string>{})) out{};
+    std::size_t place = 0;
+    static_cast<void>(
+        ((static_cast<std::size_t>(type) == place++ && (out = use(std::type_identity<T>{}), true)) || ...));
+    return out;
+}
+
+// The record of a value of T: a text or a path kept in `matches`, a number as its bits.
+template <class T> MatchValueRecord record_of(std::string_view word, const T& value, Matches& matches) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return {MatchesWriter::own(matches, value), 0};
+    } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
+        const auto bytes = value.u8string();
+        return {MatchesWriter::own(matches, std::string(bytes.begin(), bytes.end())), 0};
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return {word, value ? 1U : 0U};
+    } else if constexpr (std::is_same_v<T, double>) {
+        return {word, std::bit_cast<std::uint64_t>(value)};
+    } else if constexpr (std::is_signed_v<T>) {
+        return signed_record(word, value);
+    } else {
+        return {word, value};
+    }
+}
+
 // The program's parser's value, of the argument's type. Another type is the program's fault.
 MatchValueRecord parsed_record(const Arg& arg, std::string_view word, const Parsed& parsed, Matches& matches) {
     const ValueType type = arg.value_type();
@@ -122,71 +149,24 @@ MatchValueRecord parsed_record(const Arg& arg, std::string_view word, const Pars
         throw std::logic_error("the value parser of '" + std::string(arg.id()) + "' gave a "
                                + std::string(to_string(parsed.type().value_or(type))) + " for an argument of type "
                                + std::string(to_string(type)));
-    switch (type) {
-        case ValueType::Text: return {MatchesWriter::own(matches, *parsed.value<std::string>()), 0};
-        case ValueType::Path: {
-            const std::filesystem::path& path = *parsed.value<std::filesystem::path>();
-            const auto bytes = path.u8string();
-            return {MatchesWriter::own(matches, std::string(bytes.begin(), bytes.end())), 0};
-        }
-        case ValueType::Bool: return {word, *parsed.value<bool>() ? 1U : 0U};
-        case ValueType::U64: return {word, *parsed.value<std::uint64_t>()};
-        case ValueType::U32: return {word, *parsed.value<std::uint32_t>()};
-        case ValueType::U16: return {word, *parsed.value<std::uint16_t>()};
-        case ValueType::U8: return {word, *parsed.value<std::uint8_t>()};
-        case ValueType::I64: return signed_record(word, *parsed.value<std::int64_t>());
-        case ValueType::I32: return signed_record(word, *parsed.value<std::int32_t>());
-        case ValueType::I16: return signed_record(word, *parsed.value<std::int16_t>());
-        case ValueType::I8: return signed_record(word, *parsed.value<std::int8_t>());
-        case ValueType::F64: return {word, std::bit_cast<std::uint64_t>(*parsed.value<double>())};
-    }
-    return {word, 0};
+    return with_taken_out_type(
+        type, [&]<class T>(std::type_identity<T>) { return record_of(word, *parsed.value<T>(), matches); },
+        detail::TakenOutTypes{});
 }
 
 // The value a typed parser gave, of its own type: the row it came from was checked against
 // its field when it was compiled, so nothing is checked here.
-template <class T> std::optional<MatchValueRecord> typed_record(ParsedAs<T> (*read)(std::string_view),
-                                                                std::string_view word, Matches& matches,
-                                                                ValueProblem& problem) {
-    const ParsedAs<T> parsed = read(word);
-    const T* value = parsed.value();
-    if (value == nullptr) {
-        problem.reason = std::string(parsed.message());
-        return std::nullopt;
-    }
-    if constexpr (std::is_same_v<T, std::string>) {
-        return MatchValueRecord{MatchesWriter::own(matches, *value), 0};
-    } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
-        const auto bytes = value->u8string();
-        return MatchValueRecord{MatchesWriter::own(matches, std::string(bytes.begin(), bytes.end())), 0};
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return MatchValueRecord{word, *value ? 1U : 0U};
-    } else if constexpr (std::is_same_v<T, double>) {
-        return MatchValueRecord{word, std::bit_cast<std::uint64_t>(*value)};
-    } else if constexpr (std::is_signed_v<T>) {
-        return signed_record(word, *value);
-    } else {
-        return MatchValueRecord{word, *value};
-    }
-}
-
 std::optional<MatchValueRecord> typed_record(const ValueParser& parser, std::string_view word, Matches& matches,
                                              ValueProblem& problem) {
-    switch (parser.value_type()) {
-        case ValueType::Text: return typed_record(parser.typed<std::string>(), word, matches, problem);
-        case ValueType::Bool: return typed_record(parser.typed<bool>(), word, matches, problem);
-        case ValueType::U64: return typed_record(parser.typed<std::uint64_t>(), word, matches, problem);
-        case ValueType::U32: return typed_record(parser.typed<std::uint32_t>(), word, matches, problem);
-        case ValueType::Path: return typed_record(parser.typed<std::filesystem::path>(), word, matches, problem);
-        case ValueType::I8: return typed_record(parser.typed<std::int8_t>(), word, matches, problem);
-        case ValueType::I16: return typed_record(parser.typed<std::int16_t>(), word, matches, problem);
-        case ValueType::I32: return typed_record(parser.typed<std::int32_t>(), word, matches, problem);
-        case ValueType::I64: return typed_record(parser.typed<std::int64_t>(), word, matches, problem);
-        case ValueType::U8: return typed_record(parser.typed<std::uint8_t>(), word, matches, problem);
-        case ValueType::U16: return typed_record(parser.typed<std::uint16_t>(), word, matches, problem);
-        case ValueType::F64: return typed_record(parser.typed<double>(), word, matches, problem);
-    }
-    return std::nullopt;
+    return with_taken_out_type(
+        parser.value_type(),
+        [&]<class T>(std::type_identity<T>) -> std::optional<MatchValueRecord> {
+            const ParsedAs<T> parsed = parser.typed<T>()(word);
+            if (const T* value = parsed.value()) return record_of(word, *value, matches);
+            problem.reason = std::string(parsed.message());
+            return std::nullopt;
+        },
+        detail::TakenOutTypes{});
 }
 
 }  // namespace

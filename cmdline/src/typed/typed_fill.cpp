@@ -145,18 +145,7 @@ void take_choices(Filling& filling, Slot slot, std::span<const PossibleValue> na
     template bool take<T>(Filling&, Slot, T&);                \
     template bool take<T>(Filling&, Slot, std::optional<T>&); \
     template bool take<T>(Filling&, Slot, std::vector<T>&);
-CMDLINE_TYPED_TAKE(std::string)
-CMDLINE_TYPED_TAKE(bool)
-CMDLINE_TYPED_TAKE(std::uint64_t)
-CMDLINE_TYPED_TAKE(std::uint32_t)
-CMDLINE_TYPED_TAKE(std::filesystem::path)
-CMDLINE_TYPED_TAKE(std::int8_t)
-CMDLINE_TYPED_TAKE(std::int16_t)
-CMDLINE_TYPED_TAKE(std::int32_t)
-CMDLINE_TYPED_TAKE(std::int64_t)
-CMDLINE_TYPED_TAKE(std::uint8_t)
-CMDLINE_TYPED_TAKE(std::uint16_t)
-CMDLINE_TYPED_TAKE(double)
+CMDLINE_DETAIL_TAKEN_OUT_TYPES(CMDLINE_TYPED_TAKE)
 #undef CMDLINE_TYPED_TAKE
 
 }  // namespace detail
