@@ -209,6 +209,33 @@ TEST(CmdlineActions, EnvironmentFallback) {
                 {{"APP_FAST", "yes"}});
 }
 
+// Every value knows where it came from: the command line with its word's place in argv (an
+// attached value, a flag in a cluster and each of a list's values included), the environment or
+// the default.
+TEST(CmdlineActions, ValuesKnowTheirOrigin) {
+    using cmdline::ValueSource;
+    const Command root = kinds_tree();
+    const Variables variables = {{"APP_LEVEL", "high"}};
+    const std::vector<std::string_view> argv = {"app", "-vv", "add", "a", "--tag=x,y", "b", "-n", "3"};
+    auto parsed =
+        cmdline::parse(root, argv, cmdline::VariableList(variables), cmdline::GlobalValues::WhereDeclared);
+    auto& matches = std::get<cmdline::Matches>(parsed);
+    const auto origin = [](const cmdline::Matches& m, std::string_view id, std::size_t index = 0) {
+        const std::optional<cmdline::ValueOrigin> found = m.origin(id, index);
+        return found ? std::pair(found->source, found->position) : std::pair(ValueSource::None, std::size_t{99});
+    };
+    EXPECT_EQ(origin(matches, "verbose"), std::pair(ValueSource::CommandLine, std::size_t{1}));
+    EXPECT_EQ(origin(matches, "level"), std::pair(ValueSource::Environment, std::size_t{0}));
+    EXPECT_EQ(origin(matches, "cache"), std::pair(ValueSource::Default, std::size_t{0}));
+    const cmdline::Matches add = matches.remove_subcommand().value().second;
+    EXPECT_EQ(origin(add, "words", 0), std::pair(ValueSource::CommandLine, std::size_t{3}));
+    EXPECT_EQ(origin(add, "words", 1), std::pair(ValueSource::CommandLine, std::size_t{5}));
+    EXPECT_EQ(origin(add, "tags", 1), std::pair(ValueSource::CommandLine, std::size_t{4}));
+    EXPECT_EQ(origin(add, "n"), std::pair(ValueSource::CommandLine, std::size_t{7}));
+    EXPECT_FALSE(add.origin("n", 1).has_value());
+    EXPECT_FALSE(add.origin("nothing").has_value());
+}
+
 // A bad value of a global argument's variable is found once the subcommand has taken its
 // words; the error shows the usage of the command the line selected, as it does when the same
 // value is given on the line.

@@ -7,6 +7,7 @@
 /// help and version requests are failures of their own kinds.
 
 #include <cmdline/text_format.hpp>
+#include <cmdline/value_source.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -67,14 +68,6 @@ enum class ErrorRule : std::uint8_t {
     Requires,                ///< an argument given without `others[0]`, which it requires
     OneOfGroupRequired,      ///< none of the group `others` given
     SubcommandRequired,      ///< no subcommand given where one is required
-};
-
-/// Where the word at fault came from.
-enum class ValueSource : std::uint8_t {
-    None,         ///< the failure concerns no word
-    CommandLine,  ///< a word of the command line, at `position`
-    Environment,  ///< the environment variable `variable`
-    Default,      ///< the argument's default
 };
 
 /// What a tip suggests.

@@ -6,6 +6,7 @@
 
 #include <cmdline/arg.hpp>
 #include <cmdline/value_parser.hpp>
+#include <cmdline/value_source.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -121,6 +122,10 @@ public:
 
     /// Whether a value is recorded under `id` and not yet taken out.
     [[nodiscard]] bool contains(std::string_view id) const noexcept;
+    /// Where the value number `index` (in command-line order) recorded under `id` came from,
+    /// while it is there: the command line and the place of its word, the environment, or the
+    /// default.
+    [[nodiscard]] std::optional<ValueOrigin> origin(std::string_view id, std::size_t index = 0) const noexcept;
     /// The type of the value recorded under `id`, when one is there.
     [[nodiscard]] std::optional<ValueType> value_type(std::string_view id) const noexcept;
     /// The name of the chosen subcommand, while it is not taken out.

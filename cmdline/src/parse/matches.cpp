@@ -84,6 +84,13 @@ bool Matches::contains(std::string_view id) const noexcept {
     return entry != nullptr && entry->count > 0;
 }
 
+std::optional<ValueOrigin> Matches::origin(std::string_view id, std::size_t index) const noexcept {
+    const Entry* entry = find_in(entries_, id);
+    if (entry == nullptr || index >= entry->count) return std::nullopt;
+    const MatchValueRecord& value = index == 0 ? entry->first : entry->more[index - 1];
+    return ValueOrigin{value.source, value.position};
+}
+
 std::optional<ValueType> Matches::value_type(std::string_view id) const noexcept {
     const Entry* entry = find_in(entries_, id);
     if (entry == nullptr || entry->count == 0) return std::nullopt;
@@ -121,10 +128,12 @@ void MatchesWriter::replace(Matches& matches, std::string_view id, ValueType typ
     matches.entries_.emplace_back(id, type, value, 1, matches.memory());
 }
 
-void MatchesWriter::add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max) {
+void MatchesWriter::add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max,
+                            MatchValueRecord origin) {
     Matches::Entry* entry = find_in(matches.entries_, id);
     if (entry == nullptr || entry->count == 0) {
-        replace(matches, id, type, MatchValueRecord{{}, max == 0 ? 0U : 1U});
+        origin.number = max == 0 ? 0U : 1U;
+        replace(matches, id, type, origin);
         return;
     }
     if (entry->first.number < max) ++entry->first.number;

@@ -26,10 +26,12 @@ namespace cmdline {
 
 // One recorded value: the word or default text as given (Text, Path), and the number it
 // stands for (Bool as 0 or 1, the integers, a double's bits; of a text among possible values,
-// its place among them).
+// its place among them); where it came from, and the place of its word on the command line.
 struct MatchValueRecord {
     std::string_view text;
     std::uint64_t number = 0;
+    ValueSource source = ValueSource::None;
+    std::uint32_t position = 0;
 };
 
 struct Matches::Entry {
@@ -67,7 +69,9 @@ public:
     // Replaces the values under `id` with this one.
     static void replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
     // Adds one to the count under `id` (0 when none is recorded), stopping at `max`.
-    static void add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max);
+    // The first one records where it came from, as `origin` says.
+    static void add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max,
+                        MatchValueRecord origin);
     // The Matches of the chosen subcommand; null when none was chosen.
     static Matches* subcommand_matches(Matches& matches) noexcept;
     // Copies the values under `id` from `from` to `to`, unless `to` has some already.

@@ -134,13 +134,21 @@ std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::str
     // be cleared, all of it, on every call.
     ValueProblem problem;
     std::string_view refused;
+    // Where the word came from: the environment, the default's own text, or the word just read.
+    const std::string_view fallback = arg.default_value();
+    const MatchValueRecord origin = !variable.empty() ? MatchValueRecord{{}, 0, ValueSource::Environment, 0}
+                                    : word.data() == fallback.data()
+                                        ? MatchValueRecord{{}, 0, ValueSource::Default, 0}
+                                        : from_line();
     const bool read = for_each_piece(word, arg.value_delimiter(), [&](std::string_view piece) {
-        const std::optional<MatchValueRecord> value =
+        std::optional<MatchValueRecord> value =
             arg.is_flag() ? convert_value(type, piece, problem) : read_value(arg, piece, matches, problem);
         if (!value) {
             refused = piece;
             return false;
         }
+        value->source = origin.source;
+        value->position = origin.position;
         MatchesWriter::record(matches, arg.id(), type, *value);
         return true;
     });

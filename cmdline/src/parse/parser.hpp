@@ -93,6 +93,10 @@ private:
     // environment variable the word comes from, if it does.
     std::optional<Error> record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches,
                                 std::string_view variable = {});
+    // The origin of a value read from the word before next_: the command line, at its place.
+    [[nodiscard]] MatchValueRecord from_line() const noexcept {
+        return MatchValueRecord{{}, 0, ValueSource::CommandLine, static_cast<std::uint32_t>(next_)};
+    }
     std::optional<Error> finish(const Frame& frame);
     std::optional<Error> check_relations(const Frame& frame) const;
     std::optional<Error> fill_in(const Frame& frame);

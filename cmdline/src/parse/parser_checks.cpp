@@ -117,7 +117,8 @@ std::optional<Error> Parser::fill_in(const Frame& frame) {
             }
         }
         if (arg.is_flag() && !(arg.is_negatable() && arg.has_default())) {
-            MatchesWriter::record(matches, arg.id(), arg.value_type(), MatchValueRecord{{}, 0});
+            MatchesWriter::record(matches, arg.id(), arg.value_type(),
+                                  MatchValueRecord{{}, 0, ValueSource::Default, 0});
         } else if (arg.has_default()) {
             // A default that does not convert is the programmer's fault, never the user's:
             // checked here, where it is used, so that a parse that uses none pays nothing.

@@ -138,16 +138,20 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
     if (arg.action() == ArgAction::Help) return display(frame, ErrorKind::DisplayHelp);
     if (arg.action() == ArgAction::Version) return display_version(frame);
     if (arg.action() == ArgAction::Count) {
-        MatchesWriter::add_one(matches, arg.id(), arg.value_type(), count_limit(arg.value_type()));
+        MatchesWriter::add_one(matches, arg.id(), arg.value_type(), count_limit(arg.value_type()), from_line());
         return std::nullopt;
     }
     if (arg.is_negatable()) {  // the last of the pair wins
-        MatchesWriter::replace(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, named.negated ? 0U : 1U});
+        MatchValueRecord value = from_line();
+        value.number = named.negated ? 0U : 1U;
+        MatchesWriter::replace(matches, arg.id(), ValueType::Bool, value);
         return std::nullopt;
     }
     if (matches.contains(arg.id()))
         return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, describe(arg)));
-    MatchesWriter::record(matches, arg.id(), ValueType::Bool, MatchValueRecord{{}, 1});
+    MatchValueRecord value = from_line();
+    value.number = 1;
+    MatchesWriter::record(matches, arg.id(), ValueType::Bool, value);
     return std::nullopt;
 }
 
