@@ -154,6 +154,7 @@ private:
     // One entry per argument of the command, in the command's order, once a parse has opened
     // them; then any recorded under other identifiers.
     std::pmr::vector<Entry> entries_;
+    std::span<const Arg> opened_;       // the arguments the first entries are of, in order
     Subcommand* subcommand_ = nullptr;  // drawn from the same memory resource
     // Texts not in the argument vector (environment values, a value parser's results); a
     // list, so that a text never moves once recorded.

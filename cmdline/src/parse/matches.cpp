@@ -25,6 +25,7 @@ Matches::Matches(std::pmr::memory_resource* memory) noexcept : entries_(memory),
 
 Matches::Matches(Matches&& other) noexcept
     : entries_(std::move(other.entries_)),
+      opened_(std::exchange(other.opened_, {})),
       subcommand_(std::exchange(other.subcommand_, nullptr)),
       owned_(std::move(other.owned_)) {}
 
@@ -99,44 +100,94 @@ std::optional<ValueType> Matches::value_type(std::string_view id) const noexcept
 
 void MatchesWriter::open(Matches& matches, std::span<const Arg> args) {
     matches.entries_.reserve(matches.entries_.size() + args.size());
+    if (matches.entries_.empty()) matches.opened_ = args;
     for (const Arg& arg : args)
         matches.entries_.emplace_back(arg.id(), arg.value_type(), MatchValueRecord{}, 0, matches.memory());
 }
 
-void MatchesWriter::record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
-    if (Matches::Entry* entry = find_in(matches.entries_, id)) {
-        if (entry->count == 0) {
-            entry->type = type;
-            entry->first = value;
-        } else {
-            entry->more.push_back(value);
-        }
-        ++entry->count;
+template <class M> auto* MatchesWriter::entry_in(M& matches, const Arg& arg) noexcept {
+    const std::span<const Arg> opened = matches.opened_;
+    if (std::less_equal<>{}(opened.data(), &arg) && std::less<>{}(&arg, opened.data() + opened.size()))
+        return &matches.entries_[static_cast<std::size_t>(&arg - opened.data())];
+    return find_in(matches.entries_, arg.id());
+}
+
+Matches::Entry* MatchesWriter::entry_of(Matches& matches, const Arg& arg) noexcept {
+    return entry_in(matches, arg);
+}
+
+bool MatchesWriter::contains(const Matches& matches, const Arg& arg) noexcept {
+    const Matches::Entry* entry = entry_in(matches, arg);
+    return entry != nullptr && entry->count > 0;
+}
+
+namespace {
+
+// A further value in `entry`; a new entry when there is none under the identifier.
+void add_value(MatchesWriter::Entry* entry, std::pmr::vector<MatchesWriter::Entry>& entries, std::string_view id,
+               ValueType type, MatchValueRecord value) {
+    if (entry == nullptr) {
+        entries.emplace_back(id, type, value, 1, entries.get_allocator().resource());
         return;
     }
-    matches.entries_.emplace_back(id, type, value, 1, matches.memory());
+    if (entry->count == 0) {
+        entry->type = type;
+        entry->first = value;
+    } else {
+        entry->more.push_back(value);
+    }
+    ++entry->count;
+}
+
+// The one value of `entry`, in place of any it had.
+void set_value(MatchesWriter::Entry* entry, std::pmr::vector<MatchesWriter::Entry>& entries, std::string_view id,
+               ValueType type, MatchValueRecord value) {
+    if (entry == nullptr) {
+        entries.emplace_back(id, type, value, 1, entries.get_allocator().resource());
+        return;
+    }
+    entry->type = type;
+    entry->first = value;
+    entry->more.clear();
+    entry->count = 1;
+}
+
+void count_one(MatchesWriter::Entry* entry, std::pmr::vector<MatchesWriter::Entry>& entries, std::string_view id,
+               ValueType type, std::uint64_t max, MatchValueRecord origin) {
+    if (entry == nullptr || entry->count == 0) {
+        origin.number = max == 0 ? 0U : 1U;
+        set_value(entry, entries, id, type, origin);
+        return;
+    }
+    if (entry->first.number < max) ++entry->first.number;
+}
+
+}  // namespace
+
+void MatchesWriter::record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
+    add_value(find_in(matches.entries_, id), matches.entries_, id, type, value);
+}
+
+void MatchesWriter::record(Matches& matches, const Arg& arg, ValueType type, MatchValueRecord value) {
+    add_value(entry_of(matches, arg), matches.entries_, arg.id(), type, value);
 }
 
 void MatchesWriter::replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value) {
-    if (Matches::Entry* entry = find_in(matches.entries_, id)) {
-        entry->type = type;
-        entry->first = value;
-        entry->more.clear();
-        entry->count = 1;
-        return;
-    }
-    matches.entries_.emplace_back(id, type, value, 1, matches.memory());
+    set_value(find_in(matches.entries_, id), matches.entries_, id, type, value);
+}
+
+void MatchesWriter::replace(Matches& matches, const Arg& arg, ValueType type, MatchValueRecord value) {
+    set_value(entry_of(matches, arg), matches.entries_, arg.id(), type, value);
 }
 
 void MatchesWriter::add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max,
                             MatchValueRecord origin) {
-    Matches::Entry* entry = find_in(matches.entries_, id);
-    if (entry == nullptr || entry->count == 0) {
-        origin.number = max == 0 ? 0U : 1U;
-        replace(matches, id, type, origin);
-        return;
-    }
-    if (entry->first.number < max) ++entry->first.number;
+    count_one(find_in(matches.entries_, id), matches.entries_, id, type, max, origin);
+}
+
+void MatchesWriter::add_one(Matches& matches, const Arg& arg, ValueType type, std::uint64_t max,
+                            MatchValueRecord origin) {
+    count_one(entry_of(matches, arg), matches.entries_, arg.id(), type, max, origin);
 }
 
 Matches* MatchesWriter::subcommand_matches(Matches& matches) noexcept {

@@ -59,18 +59,28 @@ inline constexpr std::size_t unknown_position = std::numeric_limits<std::size_t>
 
 class MatchesWriter {
 public:
+    using Entry = Matches::Entry;
     // One entry, with no value yet, for each argument of a command, in its order: entry i is
     // the argument at place i, which the typed front end reads by place.
     static void open(Matches& matches, std::span<const Arg> args);
-    // A further value under `id`; the first one also fixes the type.
+    // The entry of `arg`: at its place when the Matches were opened from its command's
+    // arguments, else under its identifier; null when there is none.
+    static Matches::Entry* entry_of(Matches& matches, const Arg& arg) noexcept;
+    // Whether a value of `arg` is recorded.
+    static bool contains(const Matches& matches, const Arg& arg) noexcept;
+    // A further value under `id`, or of `arg`; the first one also fixes the type.
     static void record(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
+    static void record(Matches& matches, const Arg& arg, ValueType type, MatchValueRecord value);
     // The chosen subcommand, `position` among its parent's subcommands.
     static void set_subcommand(Matches& matches, std::string_view name, std::size_t position, Matches&& chosen);
     // Replaces the values under `id` with this one.
     static void replace(Matches& matches, std::string_view id, ValueType type, MatchValueRecord value);
+    static void replace(Matches& matches, const Arg& arg, ValueType type, MatchValueRecord value);
     // Adds one to the count under `id` (0 when none is recorded), stopping at `max`.
     // The first one records where it came from, as `origin` says.
     static void add_one(Matches& matches, std::string_view id, ValueType type, std::uint64_t max,
+                        MatchValueRecord origin);
+    static void add_one(Matches& matches, const Arg& arg, ValueType type, std::uint64_t max,
                         MatchValueRecord origin);
     // The Matches of the chosen subcommand; null when none was chosen.
     static Matches* subcommand_matches(Matches& matches) noexcept;
@@ -78,6 +88,9 @@ public:
     static void copy(const Matches& from, Matches& to, std::string_view id);
     // Keeps a text that is not in the argument vector for as long as the Matches; its view.
     static std::string_view own(Matches& matches, std::string_view text);
+
+private:
+    template <class M> static auto* entry_in(M& matches, const Arg& arg) noexcept;
 };
 
 // A recorded value as T: the text of texts and paths, the number of the others.

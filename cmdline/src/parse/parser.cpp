@@ -149,7 +149,7 @@ std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::str
         }
         value->source = origin.source;
         value->position = origin.position;
-        MatchesWriter::record(matches, arg.id(), type, *value);
+        MatchesWriter::record(matches, arg, type, *value);
         return true;
     });
     if (!read) return invalid_value(frame, arg, refused, problem, variable);

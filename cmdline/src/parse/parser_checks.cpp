@@ -40,12 +40,12 @@ std::optional<Error> Parser::finish(const Frame& frame) {
     bool related = false;  // whether an argument declares a relation to another
     for (const Arg& arg : command.args()) {
         related = related || !arg.conflicts_with().empty() || !arg.requires_arg().empty();
-        missing = missing || (arg.is_required() && !matches.contains(arg.id()));
+        missing = missing || (arg.is_required() && !MatchesWriter::contains(matches, arg));
     }
     if (missing) {  // the facts are gathered only for a failure: a parse that succeeds pays nothing
         ErrorContext context = facts(ErrorRule::NotProvided);
         for (const Arg& arg : command.args())
-            if (arg.is_required() && !matches.contains(arg.id())) context.others.push_back(describe(arg));
+            if (arg.is_required() && !MatchesWriter::contains(matches, arg)) context.others.push_back(describe(arg));
         return failure(frame, ErrorKind::MissingRequiredArgument, std::move(context));
     }
 
@@ -67,7 +67,8 @@ std::optional<Error> Parser::check_relations(const Frame& frame) const {
     const Command& command = *frame.command;
     const Matches& matches = *frame.matches;
     for (const Arg& arg : command.args()) {
-        if ((arg.conflicts_with().empty() && arg.requires_arg().empty()) || !matches.contains(arg.id())) continue;
+        if ((arg.conflicts_with().empty() && arg.requires_arg().empty()) || !MatchesWriter::contains(matches, arg))
+            continue;
         const std::string_view conflict = arg.conflicts_with();
         if (!conflict.empty() && matches.contains(conflict))
             if (const Arg* other = command.find_arg(conflict))
@@ -107,7 +108,7 @@ std::optional<Error> Parser::fill_in(const Frame& frame) {
     Matches& matches = *frame.matches;
     for (const Arg& arg : command.args()) {
         any_global_ = any_global_ || arg.is_global();
-        if (matches.contains(arg.id())) continue;
+        if (MatchesWriter::contains(matches, arg)) continue;
         if (const std::string_view variable = arg.env(); !variable.empty()) {
             std::optional<std::string> value = environment_.get(variable);
             if (value && !value->empty()) {
@@ -117,7 +118,7 @@ std::optional<Error> Parser::fill_in(const Frame& frame) {
             }
         }
         if (arg.is_flag() && !(arg.is_negatable() && arg.has_default())) {
-            MatchesWriter::record(matches, arg.id(), arg.value_type(),
+            MatchesWriter::record(matches, arg, arg.value_type(),
                                   MatchValueRecord{{}, 0, ValueSource::Default, 0});
         } else if (arg.has_default()) {
             // A default that does not convert is the programmer's fault, never the user's:

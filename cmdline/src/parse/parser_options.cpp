@@ -23,7 +23,7 @@ namespace {
 // taken as one after "--".
 bool positional_free(const Command& command, const Matches& matches) {
     for (const Arg& arg : command.args())
-        if (arg.is_positional() && !matches.contains(arg.id())) return true;
+        if (arg.is_positional() && !MatchesWriter::contains(matches, arg)) return true;
     return false;
 }
 
@@ -138,20 +138,20 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
     if (arg.action() == ArgAction::Help) return display(frame, ErrorKind::DisplayHelp);
     if (arg.action() == ArgAction::Version) return display_version(frame);
     if (arg.action() == ArgAction::Count) {
-        MatchesWriter::add_one(matches, arg.id(), arg.value_type(), count_limit(arg.value_type()), from_line());
+        MatchesWriter::add_one(matches, arg, arg.value_type(), count_limit(arg.value_type()), from_line());
         return std::nullopt;
     }
     if (arg.is_negatable()) {  // the last of the pair wins
         MatchValueRecord value = from_line();
         value.number = named.negated ? 0U : 1U;
-        MatchesWriter::replace(matches, arg.id(), ValueType::Bool, value);
+        MatchesWriter::replace(matches, arg, ValueType::Bool, value);
         return std::nullopt;
     }
-    if (matches.contains(arg.id()))
+    if (MatchesWriter::contains(matches, arg))
         return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, describe(arg)));
     MatchValueRecord value = from_line();
     value.number = 1;
-    MatchesWriter::record(matches, arg.id(), ValueType::Bool, value);
+    MatchesWriter::record(matches, arg, ValueType::Bool, value);
     return std::nullopt;
 }
 
@@ -160,7 +160,7 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
     const Arg& arg = *named.arg;
     Matches& matches = *named.owner->matches;
     // A lenient parse takes the value, so that the word is not read as something else.
-    if (arg.action() != ArgAction::Append && matches.contains(arg.id()) && observer_ == nullptr)
+    if (arg.action() != ArgAction::Append && MatchesWriter::contains(matches, arg) && observer_ == nullptr)
         return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, describe(arg)));
     std::string_view value;
     if (attached) {
