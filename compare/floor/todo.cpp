@@ -2,10 +2,11 @@
 // todo written by hand with no parsing library, for speed and size, as the floor the
 // libraries are measured against: a constant table of options, one pass over argv, values
 // kept as views of argv until the result is filled, numbers read by std::from_chars, help as
-// literals. Errors are written as examples/todo writes them, without its suggestions of a
-// similar name.
+// literals, output gathered in a buffer (output.hpp) so that the program needs no iostreams.
+// Errors are written as examples/todo writes them, without its suggestions of a similar name.
 
 #include "help_texts.hpp"
+#include "output.hpp"
 #include "todo_peer.hpp"
 #include "todo_result.hpp"
 
@@ -20,6 +21,8 @@
 #include <system_error>
 
 namespace {
+
+using floor_todo::Output;
 
 enum class Command : std::uint8_t { Root, Add, List, Done, Remove };
 constexpr std::uint8_t bit(Command command) { return std::uint8_t(1u << static_cast<unsigned>(command)); }
@@ -135,14 +138,14 @@ bool is_utf8(std::string_view text) {
 struct Shown {
     std::string_view text;
 };
-std::ostream& operator<<(std::ostream& out, Shown word) {
+Output& operator<<(Output& out, Shown word) {
     for (std::size_t at = 0; at < word.text.size();) {
         const std::size_t length = utf8_sequence(word.text, at);
         if (length == 0) {
             out << "\xEF\xBF\xBD";
             ++at;
         } else {
-            out.write(word.text.data() + at, static_cast<std::streamsize>(length));
+            out.write(word.text.data() + at, length);
             at += length;
         }
     }
@@ -150,18 +153,18 @@ std::ostream& operator<<(std::ostream& out, Shown word) {
 }
 
 // The end of every error: the usage of the command it happened in and where to read more.
-int failed(std::ostream& err, Command command) {
+int failed(Output& err, Command command) {
     err << "\n\n" << usages[static_cast<int>(command)] << "\n\nFor more information, try '--help'.\n";
     return 2;
 }
 
-int invalid_value(std::ostream& err, Command command, std::string_view word, std::string_view shown,
+int invalid_value(Output& err, Command command, std::string_view word, std::string_view shown,
                   std::string_view why) {
     err << "error: invalid value '" << Shown{word} << "' for '" << shown << "': " << why;
     return failed(err, command);
 }
 
-int out_of_range(std::ostream& err, Command command, std::string_view word, std::string_view shown,
+int out_of_range(Output& err, Command command, std::string_view word, std::string_view shown,
                  std::string_view range) {
     err << "error: invalid value '" << Shown{word} << "' for '" << shown << "': " << Shown{word} << " is not in "
         << range;
@@ -170,8 +173,8 @@ int out_of_range(std::ostream& err, Command command, std::string_view word, std:
 
 // The index of word among the choices, or -1 after reporting it (as a variable's value when
 // variable is given).
-int choose(std::ostream& err, Command command, std::string_view word, std::string_view shown,
-           const Choices& choices, std::string_view variable = {}) {
+int choose(Output& err, Command command, std::string_view word, std::string_view shown, const Choices& choices,
+           std::string_view variable = {}) {
     for (int i = 0; i < 3; ++i)
         if (choices.names[i] == word) return i;
     err << "error: invalid value '" << Shown{word} << "'";
@@ -181,14 +184,14 @@ int choose(std::ostream& err, Command command, std::string_view word, std::strin
     return -1;
 }
 
-template <class Integer> void write_number(std::ostream& out, Integer value) {
+template <class Integer> void write_number(Output& out, Integer value) {
     char digits[24];
-    out.write(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    out.write(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }
 
 // A decimal integer of Integer, with one optional '+' (or '-' when signed), in [low, high];
 // false after reporting why not.
-template <class Integer> bool read_integer(std::ostream& err, Command command, std::string_view word,
+template <class Integer> bool read_integer(Output& err, Command command, std::string_view word,
                                            std::string_view shown, Integer low, Integer high, Integer& value) {
     constexpr bool is_signed = std::numeric_limits<Integer>::is_signed;
     const bool plus = !word.empty() && word[0] == '+';
@@ -273,7 +276,7 @@ constexpr std::uint32_t repeatable =
 // (help, version, an error) or -1 to go on.
 class Parse {
 public:
-    Parse(std::ostream& out, std::ostream& err, TodoResult& result) : out_(out), err_(err), result_(result) {}
+    Parse(Output& out, Output& err, TodoResult& result) : out_(out), err_(err), result_(result) {}
 
     int words(int argc, const char* const* argv);
     int finish(EnvLookup env);
@@ -288,8 +291,8 @@ private:
     int error(Command command) { return failed(err_, command); }
     int error() { return failed(err_, said_.command); }
 
-    std::ostream& out_;
-    std::ostream& err_;
+    Output& out_;
+    Output& err_;
     TodoResult& result_;
     Said said_;
     Command topic_ = Command::Root;
@@ -565,7 +568,7 @@ int Parse::finish(EnvLookup env) {
 
 }  // namespace
 
-int run_todo(int argc, const char* const* argv, EnvLookup env, std::ostream& out, std::ostream& err) {
+int floor_todo::run(int argc, const char* const* argv, EnvLookup env, Output& out, Output& err) {
     if (argc < 2 || (argc == 2 && std::string_view(argv[1]) == "--")) {
         err << floor_todo::root_help;
         return 2;
@@ -574,6 +577,15 @@ int run_todo(int argc, const char* const* argv, EnvLookup env, std::ostream& out
     Parse parse(out, err, result);
     if (const int status = parse.words(argc, argv); status >= 0) return status;
     if (const int status = parse.finish(env); status >= 0) return status;
-    write_json(out, result);
+    write_json(Output::into, &out, result);
     return 0;
+}
+
+// The entry the harness calls: the same, written to its streams.
+int run_todo(int argc, const char* const* argv, EnvLookup env, std::ostream& out, std::ostream& err) {
+    const TextSink to_stream = [](void* stream, std::string_view text) {
+        static_cast<std::ostream*>(stream)->write(text.data(), static_cast<std::streamsize>(text.size()));
+    };
+    Output to_out(to_stream, &out), to_err(to_stream, &err);
+    return floor_todo::run(argc, argv, env, to_out, to_err);
 }

@@ -16,10 +16,10 @@
 
 namespace {
 
-// Text gathered for a stream, written when the buffer is full and at the end.
+// Text gathered for a sink, handed on when the buffer is full and at the end.
 class Buffered {
 public:
-    explicit Buffered(std::ostream& out) : out_(out) {}
+    Buffered(TextSink sink, void* to) : sink_(sink), to_(to) {}
     Buffered(const Buffered&) = delete;
     Buffered& operator=(const Buffered&) = delete;
     ~Buffered() { flush(); }
@@ -27,7 +27,7 @@ public:
     void write(const char* text, std::size_t size) {
         if (used_ + size > buffer_.size()) flush();
         if (size > buffer_.size()) {
-            out_.write(text, static_cast<std::streamsize>(size));
+            sink_(to_, std::string_view(text, size));
             return;
         }
         std::memcpy(buffer_.data() + used_, text, size);
@@ -48,11 +48,12 @@ public:
 
 private:
     void flush() {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+        if (used_ > 0) sink_(to_, std::string_view(buffer_.data(), used_));
         used_ = 0;
     }
 
-    std::ostream& out_;
+    TextSink sink_;
+    void* to_;
     std::array<char, 512> buffer_;
     std::size_t used_ = 0;
 };
@@ -148,8 +149,16 @@ bool is_valid_utf8(const std::string& text) {
     return true;
 }
 
-void write_json(std::ostream& stream, const TodoResult& result) {
-    Buffered out(stream);
+void write_json(std::ostream& out, const TodoResult& result) {
+    write_json(
+        [](void* to, std::string_view text) {
+            static_cast<std::ostream*>(to)->write(text.data(), static_cast<std::streamsize>(text.size()));
+        },
+        &out, result);
+}
+
+void write_json(TextSink sink, void* to, const TodoResult& result) {
+    Buffered out(sink, to);
     out << "{\"command\":";
     write_string(out, result.command);
     out << ",\"verbose\":" << std::uint64_t{result.verbose} << ",\"quiet\":" << boolean(result.quiet)

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TodoResult {
@@ -39,6 +40,9 @@ struct TodoResult {
 
 // The object for result.command, with the root's values and that command's own; a newline ends it.
 void write_json(std::ostream& out, const TodoResult& result);
+// The same, handed in pieces to sink(to, ...), for a program that writes without iostreams.
+using TextSink = void (*)(void* to, std::string_view text);
+void write_json(TextSink sink, void* to, const TodoResult& result);
 
 // The contract's checks that every peer makes alike on the values it took out: a text must be
 // valid UTF-8 (a path may hold any bytes).
