@@ -4,10 +4,8 @@
 /// The subcommands and argument groups of a command: kept in blocks that never move, so that a
 /// reference to one stays valid however many are added after it.
 
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <memory>
 #include <memory_resource>
 #include <new>
 #include <utility>
@@ -23,7 +21,7 @@ template <class T> struct NodeBlock {
     std::size_t count = 0;
 
     static constexpr std::size_t header_bytes = (sizeof(NodeBlock) + alignof(T) - 1) / alignof(T) * alignof(T);
-    static constexpr std::size_t alignment = std::max(alignof(NodeBlock), alignof(T));
+    static constexpr std::size_t alignment = alignof(NodeBlock) > alignof(T) ? alignof(NodeBlock) : alignof(T);
 
     static std::size_t bytes(std::size_t capacity) noexcept { return header_bytes + capacity * sizeof(T); }
     // The room for the elements, right after the header.
@@ -149,7 +147,7 @@ public:
 
     // A new element built from `args` (and this list's memory), at the end.
     template <class... Args> T& emplace_back(Args&&... args) {
-        if (last_ == nullptr || last_->count == last_->capacity) add_block(std::max<std::size_t>(size_, 1));
+        if (last_ == nullptr || last_->count == last_->capacity) add_block(size_ == 0 ? 1 : size_);
         T* place = last_->elements() + last_->count;
         memory_.construct(place, std::forward<Args>(args)...);
         ++last_->count;
@@ -175,7 +173,7 @@ private:
     void clear() noexcept {
         for (Block* block = first_; block != nullptr;) {
             Block* next = block->next;
-            std::destroy_n(block->elements(), block->count);
+            for (std::size_t i = 0; i < block->count; ++i) block->elements()[i].~T();
             const std::size_t bytes = Block::bytes(block->capacity);
             block->~Block();
             memory_.resource()->deallocate(block, bytes, Block::alignment);

@@ -16,7 +16,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <span>
@@ -33,17 +32,21 @@ template <class Root> class Parser {
 public:
     /// Derives the tree; its containers draw from `memory`, and go back to it with the parser.
     explicit Parser(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : tree_(derived_tree(memory), Release{true}) {}
+        : tree_(derived_tree(memory)), takes_apart_(true) {}
 
     /// Derives the tree in `arena`, which must outlive the parser: the tree is never taken
     /// apart, its memory goes with the arena's. The way to build a tree for each parse at the
     /// cost of one buffer.
-    explicit Parser(std::pmr::monotonic_buffer_resource& arena) : tree_(derived_tree(&arena), Release{false}) {}
+    explicit Parser(std::pmr::monotonic_buffer_resource& arena)
+        : tree_(derived_tree(&arena)), takes_apart_(false) {}
 
     /// A parser is its tree, where it was made.
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
-    ~Parser() = default;
+    /// Gives the tree back to its memory, unless that is an arena, which releases it at once.
+    ~Parser() {
+        if (takes_apart_) std::pmr::polymorphic_allocator<>(tree_->memory()).delete_object(tree_);
+    }
 
     /// The tree, for help, completion or manual pages.
     [[nodiscard]] const Command& command() const noexcept { return *tree_; }
@@ -123,19 +126,12 @@ private:
         return out;
     }
 
-    // Gives the tree back to its memory, unless that is an arena, which releases it at once.
-    struct Release {
-        bool takes_apart;
-        void operator()(Command* tree) const noexcept {
-            if (takes_apart) std::pmr::polymorphic_allocator<>(tree->memory()).delete_object(tree);
-        }
-    };
-
     static Command* derived_tree(std::pmr::memory_resource* memory) {
         return std::pmr::polymorphic_allocator<>(memory).new_object<Command>(command_tree<Root>(memory));
     }
 
-    std::unique_ptr<Command, Release> tree_;
+    Command* tree_;     // owned: see ~Parser
+    bool takes_apart_;  // false for a tree in an arena
 };
 
 }  // namespace cmdline
