@@ -33,9 +33,10 @@
 /// What the naming scheme settles is derived and written nowhere: the row name is the
 /// argument's identifier, its value name in upper case (`<TARGET>`) and, for an option or a
 /// flag, its long name with hyphens for underscores (`--reply-to`); the variant name is the
-/// command name in upper camel case ("cleanup-session" gives "CleanupSession"), and a command
-/// with fields has a group of that name holding every argument identifier. A row may override
-/// the long name and the value name, a declaration the variant name.
+/// command name in upper camel case ("cleanup-session" gives "CleanupSession"), and a tree that
+/// asks for it (cmdline::VariantGroups::Derived) gives a command with fields a group of that
+/// name holding every argument identifier. A row may override the long name and the value
+/// name, a declaration the variant name.
 ///
 /// A row that does not fit its field does not compile, and the compiler's message names the
 /// field: the row name is a template argument, so it is part of every type the message shows.
