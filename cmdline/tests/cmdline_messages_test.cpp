@@ -449,6 +449,18 @@ TEST(CmdlineMessages, FailuresCarryTheirFacts) {
         }
     }
 
+    // Why a value was refused: the rule of its type, with the type; its range.
+    const std::optional<cmdline::Error> digits = parse_error(root, {"tool", "exec", "9x"});
+    ASSERT_TRUE(digits.has_value());
+    EXPECT_EQ(digits->context().refusal, cmdline::ValueRefusal::NotDigits);
+    EXPECT_EQ(digits->context().value_type, ValueType::U32);
+    const Command ranged = Command("r").arg(Arg("n").long_name("n").value_type(ValueType::I32).range(-3, 3));
+    const std::optional<cmdline::Error> outside = parse_error(ranged, {"r", "--n", "4"});
+    ASSERT_TRUE(outside.has_value());
+    EXPECT_EQ(outside->context().refusal, cmdline::ValueRefusal::OutOfRange);
+    EXPECT_EQ(outside->context().range.signed_min(), -3);
+    EXPECT_EQ(outside->message(), "invalid value '4' for '--n <n>': 4 is not in -3..=3");
+
     // A value from the environment names its variable; one not in the list, the values it could be.
     Command leveled = tool_tree();
     leveled.arg(Arg("level").long_name("level").possible_values(levels).env("TOOL_LEVEL").global());

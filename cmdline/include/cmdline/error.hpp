@@ -6,6 +6,7 @@
 /// expected, the candidates for a tip). Its text is written from them only when it is shown;
 /// help and version requests are failures of their own kinds.
 
+#include <cmdline/arg.hpp>
 #include <cmdline/text_format.hpp>
 #include <cmdline/value_source.hpp>
 
@@ -55,7 +56,7 @@ enum class ErrorRule : std::uint8_t {
     UnexpectedValue,         ///< a value given to an argument that takes none
     UnrecognizedSubcommand,  ///< a word that names no subcommand
     SubcommandNotInSet,      ///< a chosen subcommand that the program's set of commands lacks
-    InvalidValue,            ///< a value its type, range or the program's own parser refuses: `reason`
+    InvalidValue,            ///< a value its type, range or the program's own parser refuses: `refusal`
     NotAPossibleValue,       ///< a value that is none of `possible_values`
     NegativeNumber,          ///< a negative number after an option that takes none
     InvalidUtf8,             ///< a text value that is not valid UTF-8
@@ -68,6 +69,24 @@ enum class ErrorRule : std::uint8_t {
     Requires,                ///< an argument given without `others[0]`, which it requires
     OneOfGroupRequired,      ///< none of the group `others` given
     SubcommandRequired,      ///< no subcommand given where one is required
+};
+
+/// Why a value was refused (ErrorRule::InvalidValue): the rule of its type it broke, its range,
+/// or the program's own parser.
+enum class ValueRefusal : std::uint8_t {
+    Stated,        ///< the program's own value parser refused it, for the reason `reason`
+    NoDigits,      ///< an integer with nothing in it
+    SignAlone,     ///< an integer that is a sign alone
+    NotDigits,     ///< an integer with other characters than decimal digits after its sign
+    TooLarge,      ///< an integer above its type's largest
+    TooSmall,      ///< an integer below its type's smallest
+    NotDecimal,    ///< not a decimal number
+    BeyondDouble,  ///< a decimal number beyond the largest double
+    InvalidUtf8,   ///< a text that is not valid UTF-8
+    EmptyPath,     ///< an empty path
+    NotBool,       ///< neither "true" nor "false"
+    NotPossible,   ///< none of the possible values
+    OutOfRange,    ///< outside the argument's `range`
 };
 
 /// What a tip suggests.
@@ -102,13 +121,16 @@ struct ErrorContext {
     std::vector<std::string> others;
     /// The word at fault, as it was given.
     std::string word;
-    ValueSource source = ValueSource::None;    ///< where `word` came from
-    std::size_t position = 0;                  ///< its place in the argument vector, from the command line
-    std::string variable;                      ///< the environment variable it was read from
-    std::string reason;                        ///< why a value was refused, or what the program stated
-    std::vector<std::string> possible_values;  ///< the values the argument takes, when it has a list
-    std::vector<std::string> candidates;       ///< the names a tip lists
-    std::vector<Tip> tips;                     ///< in order
+    ValueSource source = ValueSource::None;       ///< where `word` came from
+    std::size_t position = 0;                     ///< its place in the argument vector, from the command line
+    std::string variable;                         ///< the environment variable it was read from
+    std::string reason;                           ///< what the program, or its value parser, stated
+    ValueType value_type = ValueType::Text;       ///< the type a refused value was read as
+    ValueRefusal refusal = ValueRefusal::Stated;  ///< why it was refused
+    ValueRange range;                             ///< the argument's range, when it has one
+    std::vector<std::string> possible_values;     ///< the values the argument takes, when it has a list
+    std::vector<std::string> candidates;          ///< the names a tip lists
+    std::vector<Tip> tips;                        ///< in order
 };
 
 /// A failure to show the user: what `parse` returns when the command line does not fit the

@@ -8,6 +8,9 @@
 #include "output/display.hpp"
 #include "output/help_text.hpp"
 #include "output/sgr.hpp"
+#include "parse/values.hpp"
+
+#include <cmdline/value_type.hpp>
 
 #include <string_view>
 #include <vector>
@@ -95,8 +98,14 @@ void append_message(std::string& out, const Error& error, bool styled) {
                 out += ']';
             } else {
                 out += ": ";
-                out += c.rule == ErrorRule::NegativeNumber ? "the number must not be negative"
-                                                           : display_word(c.reason);
+                if (c.rule == ErrorRule::NegativeNumber) {
+                    out += "the number must not be negative";
+                } else {
+                    // The reason may quote the word, or come from the program's own parser.
+                    std::string reason;
+                    append_refusal(reason, c.refusal, c.value_type, c.range, c.word, c.reason);
+                    out += display_word(reason);
+                }
             }
             return;
         case ErrorRule::InvalidUtf8:
@@ -156,6 +165,48 @@ void append_message(std::string& out, const Error& error, bool styled) {
             }
             append_path(out, c.command_path);
             out += " requires a subcommand but one was not provided";
+            return;
+    }
+}
+
+void append_refusal(std::string& out, ValueRefusal why, ValueType type, const ValueRange& range,
+                    std::string_view word, std::string_view stated) {
+    const detail::ValueTypeEntry& entry = detail::entry_of(type);
+    const bool is_signed = entry.rule == detail::WordRule::Signed;
+    switch (why) {
+        case ValueRefusal::Stated: out += stated; return;
+        case ValueRefusal::NoDigits:
+            out += is_signed ? "expected a signed integer, found no digits"
+                             : "expected an unsigned integer, found nothing";
+            return;
+        case ValueRefusal::SignAlone:
+            out += is_signed ? "expected a signed integer, found no digits"
+                             : "expected an unsigned integer, found '+' without digits";
+            return;
+        case ValueRefusal::NotDigits:
+            out += is_signed ? "expected a signed integer: decimal digits, optionally after one '+' or '-'"
+                             : "expected an unsigned integer: decimal digits, optionally after one '+'";
+            return;
+        case ValueRefusal::TooLarge:
+            out += "number too large: the largest allowed is " + std::to_string(entry.largest);
+            return;
+        case ValueRefusal::TooSmall:
+            out += "number too small: the smallest allowed is -" + std::to_string(entry.below_zero);
+            return;
+        case ValueRefusal::NotDecimal:
+            out +=
+                "expected a decimal number: an optional sign, digits with an optional fraction, an optional "
+                "exponent";
+            return;
+        case ValueRefusal::BeyondDouble: out += "number out of the range of a double"; return;
+        case ValueRefusal::InvalidUtf8: out += "invalid UTF-8"; return;
+        case ValueRefusal::EmptyPath: out += "a path must not be empty"; return;
+        case ValueRefusal::NotBool: out += "expected 'true' or 'false'"; return;
+        case ValueRefusal::NotPossible: out += "not a possible value"; return;
+        case ValueRefusal::OutOfRange:
+            out += word;
+            out += " is not in ";
+            out += describe_range(range);
             return;
     }
 }

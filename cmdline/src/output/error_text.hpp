@@ -8,12 +8,19 @@
 #include <cmdline/error.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace cmdline {
 
 // The message (the text after "error: "), its outside words escaped; the word at fault styled
 // when `styled`.
 void append_message(std::string& out, const Error& error, bool styled);
+// Why a value `word` of `type` was refused, in words, as given (not escaped).
+void append_refusal(std::string& out, ValueRefusal why, ValueType type, const ValueRange& range,
+                    std::string_view word, std::string_view stated);
+// Why a value `word` of `type` was refused, in words, as given (not escaped).
+void append_refusal(std::string& out, ValueRefusal why, ValueType type, const ValueRange& range,
+                    std::string_view word, std::string_view stated);
 // A tip's text, the word it suggests styled when `styled`.
 void append_tip(std::string& out, const ErrorContext& context, const Tip& tip, bool styled);
 

@@ -140,7 +140,10 @@ Error Parser::invalid_value(const Frame& frame, const Arg& arg, std::string_view
         context.variable = std::string(variable);
     }
     if (problem.invalid_utf8) return failure(frame, ErrorKind::InvalidUtf8, std::move(context));
-    context.reason = problem.reason;
+    context.reason = problem.message;
+    context.value_type = problem.type;
+    context.refusal = problem.why;
+    context.range = arg.range();
     if (problem.not_possible) {
         std::vector<std::string_view> names;
         names.reserve(arg.possible_values().size());

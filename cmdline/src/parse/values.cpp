@@ -25,28 +25,13 @@ std::optional<std::uint64_t> read_integer_value(std::string_view word, const det
                                                 ValueProblem& problem) {
     using detail::IntegerOutcome;
     const detail::IntegerWord read = detail::read_integer(word, type);
-    const bool is_signed = type.rule == detail::WordRule::Signed;
     switch (read.outcome) {
         case IntegerOutcome::Fits: return read.bits();
-        case IntegerOutcome::Empty:
-            problem.reason = is_signed ? "expected a signed integer, found no digits"
-                                       : "expected an unsigned integer, found nothing";
-            break;
-        case IntegerOutcome::SignAlone:
-            problem.reason = is_signed ? "expected a signed integer, found no digits"
-                                       : "expected an unsigned integer, found '+' without digits";
-            break;
-        case IntegerOutcome::NotDigits:
-            problem.reason = is_signed
-                                 ? "expected a signed integer: decimal digits, optionally after one '+' or '-'"
-                                 : "expected an unsigned integer: decimal digits, optionally after one '+'";
-            break;
-        case IntegerOutcome::AboveLargest:
-            problem.reason = "number too large: the largest allowed is " + std::to_string(type.largest);
-            break;
-        case IntegerOutcome::BelowSmallest:
-            problem.reason = "number too small: the smallest allowed is -" + std::to_string(type.below_zero);
-            break;
+        case IntegerOutcome::Empty: problem.why = ValueRefusal::NoDigits; break;
+        case IntegerOutcome::SignAlone: problem.why = ValueRefusal::SignAlone; break;
+        case IntegerOutcome::NotDigits: problem.why = ValueRefusal::NotDigits; break;
+        case IntegerOutcome::AboveLargest: problem.why = ValueRefusal::TooLarge; break;
+        case IntegerOutcome::BelowSmallest: problem.why = ValueRefusal::TooSmall; break;
     }
     return std::nullopt;
 }
@@ -54,13 +39,11 @@ std::optional<std::uint64_t> read_integer_value(std::string_view word, const det
 // The nearest double: one too small to tell from zero is zero, of the word's sign.
 std::optional<double> read_double(std::string_view word, ValueProblem& problem) {
     if (!detail::is_decimal_text(word)) {
-        problem.reason =
-            "expected a decimal number: an optional sign, digits with an optional fraction, "
-            "an optional exponent";
+        problem.why = ValueRefusal::NotDecimal;
         return std::nullopt;
     }
     if (!detail::fits_double(word)) {
-        problem.reason = "number out of the range of a double";
+        problem.why = ValueRefusal::BeyondDouble;
         return std::nullopt;
     }
     // from_chars takes no '+'; the grammar is checked above, so what is left is its format.
@@ -163,7 +146,8 @@ std::optional<MatchValueRecord> typed_record(const ValueParser& parser, std::str
         [&]<class T>(std::type_identity<T>) -> std::optional<MatchValueRecord> {
             const ParsedAs<T> parsed = parser.typed<T>()(word);
             if (const T* value = parsed.value()) return record_of(word, *value, matches);
-            problem.reason = std::string(parsed.message());
+            problem.why = ValueRefusal::Stated;
+            problem.message = std::string(parsed.message());
             return std::nullopt;
         },
         detail::TakenOutTypes{});
@@ -173,24 +157,25 @@ std::optional<MatchValueRecord> typed_record(const ValueParser& parser, std::str
 
 std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view word, ValueProblem& problem) {
     const detail::ValueTypeEntry& entry = detail::entry_of(type);
+    problem.type = type;
     switch (entry.rule) {
         case detail::WordRule::Text:
             if (!unicode::is_valid_utf8(word)) {
                 problem.invalid_utf8 = true;
-                problem.reason = "invalid UTF-8";
+                problem.why = ValueRefusal::InvalidUtf8;
                 return std::nullopt;
             }
             return MatchValueRecord{word, 0};
         case detail::WordRule::Path:
             if (word.empty()) {
-                problem.reason = "a path must not be empty";
+                problem.why = ValueRefusal::EmptyPath;
                 return std::nullopt;
             }
             return MatchValueRecord{word, 0};
         case detail::WordRule::Bool:
             if (word == "true") return MatchValueRecord{word, 1};
             if (word == "false") return MatchValueRecord{word, 0};
-            problem.reason = "expected 'true' or 'false'";
+            problem.why = ValueRefusal::NotBool;
             return std::nullopt;
         case detail::WordRule::Unsigned:
         case detail::WordRule::Signed:
@@ -201,7 +186,8 @@ std::optional<MatchValueRecord> convert_value(ValueType type, std::string_view w
                 return MatchValueRecord{word, std::bit_cast<std::uint64_t>(*value)};
             return std::nullopt;
     }
-    problem.reason = "unknown value type";
+    problem.why = ValueRefusal::Stated;
+    problem.message = "unknown value type";
     return std::nullopt;
 }
 
@@ -215,7 +201,8 @@ std::optional<MatchValueRecord> word_value(const Arg& arg, std::string_view word
     if (parser) {
         const Parsed parsed = parser.any()(word);
         if (!parsed.is_accepted()) {
-            problem.reason = std::string(parsed.message());
+            problem.why = ValueRefusal::Stated;
+            problem.message = std::string(parsed.message());
             return std::nullopt;
         }
         return parsed_record(arg, word, parsed, matches);
@@ -234,7 +221,7 @@ std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word
         choice = index_of(possible, word);
         if (!choice) {
             problem.not_possible = true;
-            problem.reason = "not a possible value";
+            problem.why = ValueRefusal::NotPossible;
         }
     }
     std::optional<MatchValueRecord> value =
@@ -246,7 +233,8 @@ std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word
         const ValueType type = arg.value_type();
         if (compare(type, value->number, range.kind, range.min_bits) < 0
             || compare(type, value->number, range.kind, range.max_bits) > 0) {
-            problem.reason = std::string(word) + " is not in " + describe_range(range);
+            problem.why = ValueRefusal::OutOfRange;
+            problem.type = type;
             value.reset();
         }
     }

@@ -4,6 +4,7 @@
 // parser, then the possible values and the range.
 
 #include <cmdline/arg.hpp>
+#include <cmdline/error.hpp>
 
 #include "parse/matches_writer.hpp"
 
@@ -13,10 +14,13 @@
 
 namespace cmdline {
 
+// Why a word was refused, as facts: the output layer words them.
 struct ValueProblem {
-    bool invalid_utf8 = false;  // a text that is not valid UTF-8
-    bool not_possible = false;  // not one of the argument's possible values
-    std::string reason;         // why the value was refused
+    bool invalid_utf8 = false;                // a text that is not valid UTF-8
+    bool not_possible = false;                // not one of the argument's possible values
+    ValueRefusal why = ValueRefusal::Stated;  // the rule the word broke
+    ValueType type = ValueType::Text;         // the type it was read as
+    std::string message;                      // the program's own parser's, for ValueRefusal::Stated
 };
 
 // The value, or why it was refused. Integers are an optional sign ('+' only for unsigned

@@ -5,6 +5,7 @@
 
 #include <cmdline/check.hpp>
 
+#include "output/error_text.hpp"
 #include "parse/values.hpp"
 #include "tree/declaration_check.hpp"
 
@@ -33,6 +34,17 @@ std::string to_string(const DeclarationFault& fault) { return fault.command_path
 DeclarationError::DeclarationError(std::vector<DeclarationFault> faults)
     : std::logic_error(listed(faults)), faults_(std::move(faults)) {}
 
+namespace {
+
+// The words of the output layer's, as the value's own failure would give them.
+std::string reason_of(const ValueProblem& problem, std::string_view word, const ValueRange& range = {}) {
+    std::string out;
+    append_refusal(out, problem.why, problem.type, range, word, problem.message);
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> default_fault(const Arg& arg) {
     if (!arg.has_default()) return std::nullopt;
     const std::string_view text = arg.default_value();
@@ -43,14 +55,15 @@ std::optional<std::string> default_fault(const Arg& arg) {
     ValueProblem problem;
     if (arg.is_flag()) {  // only a negatable flag's default is used: "true" or "false"
         if (!arg.is_negatable() || convert_value(ValueType::Bool, text, problem)) return std::nullopt;
-        return fault(ValueType::Bool, problem.reason);
+        return fault(ValueType::Bool, reason_of(problem, text));
     }
     // Each piece, as the parser splits a value at the delimiter.
     std::optional<std::string> out;
     Matches scratch;
     for_each_piece(text, arg.value_delimiter(), [&](std::string_view piece) {
         if (read_value(arg, piece, scratch, problem)) return true;
-        out = fault(arg.value_type(), problem.not_possible ? "not one of its possible values" : problem.reason);
+        out = fault(arg.value_type(), problem.not_possible ? "not one of its possible values"
+                                                           : reason_of(problem, piece, arg.range()));
         return false;
     });
     return out;
