@@ -148,6 +148,10 @@ TEST(CmdlineValues, NegativeNumbersAreValuesOfSignedArguments) {
     EXPECT_EQ(outcome(decimal, {"app", "-.5"}), "x=-0.5");
     EXPECT_EQ(outcome(root, {"app", "--u", "-1"}),
               "invalid value: invalid value '-1' for '--u <u>': the number must not be negative");
+    // A negative number is one word for the reading and for the message: any decimal after '-'.
+    for (const std::string_view word : {"-.5", "-1e3", "-2."})
+        EXPECT_EQ(outcome(root, {"app", "--u", word}), "invalid value: invalid value '" + std::string(word)
+                                                           + "' for '--u <u>': the number must not be negative");
     EXPECT_EQ(outcome(root, {"app", "-n", "-3x"}),
               "no value: a value is required for '-n <n>' but none was supplied");
 

@@ -18,6 +18,11 @@
 
 namespace cmdline {
 
+namespace detail {
+// A variant of First and every taken-out type, in their order.
+template <class First, class... T> auto variant_after(TypeList<T...>) -> std::variant<First, T...>;
+}  // namespace detail
+
 /// The value types Matches takes out, one per ValueType.
 template <class T>
 concept MatchValue = detail::taken_out_place<T> < detail::TakenOutTypes::size;

@@ -74,6 +74,9 @@ struct Probe {
 #elif defined(MISFIT_text_default_on_double_not_decimal)
                 ,
             option<"wrong">(&Probe::scale).default_value("0.5x")
+#elif defined(MISFIT_text_default_on_double_beyond_range)
+                ,
+            option<"wrong">(&Probe::scale).default_value("1.8e308")
 #elif defined(MISFIT_number_default_on_text)
                 ,
             option<"wrong">(&Probe::text).default_value(5)

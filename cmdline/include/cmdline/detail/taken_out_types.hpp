@@ -11,23 +11,21 @@
 #include <filesystem>
 #include <string>
 #include <type_traits>
-#include <variant>
 
 namespace cmdline::detail {
 
-template <class... T> struct TypeList {
-    static constexpr std::size_t size = sizeof...(T);
-};
+template <class... T> struct TypeList { static constexpr std::size_t size = sizeof...(T); };
 
 // X(type) for each, for what only the preprocessor can write out from a list (explicit
 // instantiations).
-#define CMDLINE_DETAIL_TAKEN_OUT_TYPES(X)                                                                       \
-    X(std::string) X(bool) X(std::uint64_t) X(std::uint32_t) X(std::filesystem::path) X(std::int8_t)            \
-        X(std::int16_t) X(std::int32_t) X(std::int64_t) X(std::uint8_t) X(std::uint16_t) X(double)
+#define CMDLINE_DETAIL_TAKEN_OUT_TYPES(X)                                                                    \
+    X(std::string)                                                                                           \
+    X(bool)                                                                                                  \
+    X(std::uint64_t)                                                                                         \
+    X(std::uint32_t) X(std::filesystem::path) X(std::int8_t) X(std::int16_t) X(std::int32_t) X(std::int64_t) \
+        X(std::uint8_t) X(std::uint16_t) X(double)
 
-template <class First, class... T> struct WithoutFirst {
-    using type = TypeList<T...>;
-};
+template <class First, class... T> struct WithoutFirst { using type = TypeList<T...>; };
 #define CMDLINE_DETAIL_AFTER_COMMA(T) , T
 using TakenOutTypes = WithoutFirst<void CMDLINE_DETAIL_TAKEN_OUT_TYPES(CMDLINE_DETAIL_AFTER_COMMA)>::type;
 #undef CMDLINE_DETAIL_AFTER_COMMA
@@ -42,22 +40,18 @@ template <class T, class... L> constexpr std::size_t place_in(TypeList<L...>) no
 template <class T> inline constexpr std::size_t taken_out_place = place_in<T>(TakenOutTypes{});
 
 template <std::size_t I, class List> struct AtPlace;
-template <class H, class... L> struct AtPlace<0, TypeList<H, L...>> {
-    using type = H;
-};
-template <std::size_t I, class H, class... L> struct AtPlace<I, TypeList<H, L...>> : AtPlace<I - 1, TypeList<L...>> {};
+template <class H, class... L> struct AtPlace<0, TypeList<H, L...>> { using type = H; };
+template <std::size_t I, class H, class... L> struct AtPlace<I, TypeList<H, L...>>
+    : AtPlace<I - 1, TypeList<L...>> {};
 
 // The C++ type values of type V are taken out as.
 template <ValueType V> using taken_out_t = typename AtPlace<static_cast<std::size_t>(V), TakenOutTypes>::type;
 
-static_assert(std::is_same_v<taken_out_t<ValueType::Text>, std::string>
-                  && std::is_same_v<taken_out_t<ValueType::Path>, std::filesystem::path>
-                  && std::is_same_v<taken_out_t<ValueType::I16>, std::int16_t>
-                  && std::is_same_v<taken_out_t<ValueType::U16>, std::uint16_t>
-                  && std::is_same_v<taken_out_t<ValueType::F64>, double>,
-              "cmdline: the C++ types in the order of ValueType");
-
-// A variant of First and every taken-out type, in their order.
-template <class First, class... T> auto variant_after(TypeList<T...>) -> std::variant<First, T...>;
+static_assert(
+    std::is_same_v<
+        taken_out_t<ValueType::Text>,
+        std::
+            string> && std::is_same_v<taken_out_t<ValueType::Path>, std::filesystem::path> && std::is_same_v<taken_out_t<ValueType::I16>, std::int16_t> && std::is_same_v<taken_out_t<ValueType::U16>, std::uint16_t> && std::is_same_v<taken_out_t<ValueType::F64>, double>,
+    "cmdline: the C++ types in the order of ValueType");
 
 }  // namespace cmdline::detail
