@@ -126,3 +126,28 @@ TEST(TodoHostile, MegabyteWordsAndHundredThousandValues) {
 }
 
 }  // namespace
+
+// What the whole error says where the first line is not enough: the usage line is that of the
+// command the line chose, also for a value from the environment; a negative number after an
+// option that takes none is its invalid value, with no tip; an invisible character is escaped.
+TEST(TodoHostile, WholeErrorsOfTheChosenCommand) {
+    const std::string list_usage = "\n\nUsage: todo list [OPTIONS]\n\nFor more information, try '--help'.\n";
+    const Outcome from_variable = run({"list"}, {{"TODO_COLOR", "bogus"}});
+    EXPECT_EQ(from_variable.status, 2);
+    EXPECT_EQ(from_variable.err,
+              "error: invalid value 'bogus' from the environment variable TODO_COLOR for '--color <WHEN>'\n"
+              "  [possible values: auto, always, never]"
+                  + list_usage);
+    const std::string given = run({"list", "--color", "bogus"}).err;
+    EXPECT_EQ(given.substr(given.find("\n\nUsage:")), list_usage);
+
+    const Outcome negative = run({"list", "--limit", "-1"});
+    EXPECT_EQ(negative.status, 2);
+    EXPECT_EQ(negative.err,
+              "error: invalid value '-1' for '--limit <N>': the number must not be negative" + list_usage);
+
+    const Outcome reversed = run({"li\xe2\x80\xaest"});
+    EXPECT_EQ(reversed.status, 2);
+    EXPECT_EQ(first_line(reversed.err), "error: unrecognized subcommand 'li\\u{202e}st'");
+    EXPECT_EQ(reversed.err.find("\xe2\x80\xae"), std::string::npos);
+}
