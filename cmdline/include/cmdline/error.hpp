@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -146,9 +145,13 @@ public:
     /// @copydoc Error(const Error&)
     Error& operator=(const Error& other);
     /// Takes the facts of `other`, which may then only be assigned to or destroyed.
-    Error(Error&& other) noexcept = default;
+    Error(Error&& other) noexcept : kind_(other.kind_), state_(std::exchange(other.state_, nullptr)) {}
     /// @copydoc Error(Error&&)
-    Error& operator=(Error&& other) noexcept = default;
+    Error& operator=(Error&& other) noexcept {
+        std::swap(kind_, other.kind_);
+        std::swap(state_, other.state_);  // this one's facts go with `other`
+        return *this;
+    }
     ~Error();
 
     /// What ended the parse.
@@ -215,7 +218,7 @@ private:
     };
 
     ErrorKind kind_;
-    std::unique_ptr<State> state_;
+    State* state_;  // owned; null only once moved from
 };
 
 }  // namespace cmdline

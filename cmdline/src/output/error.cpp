@@ -30,24 +30,26 @@ std::string_view to_string(ErrorKind kind) noexcept {
     return "unknown";
 }
 
-Error::Error(ErrorKind kind, std::string message) : kind_(kind), state_(std::make_unique<State>()) {
+Error::Error(ErrorKind kind, std::string message) : kind_(kind), state_(new State()) {
     state_->context.reason = std::move(message);
 }
 
 Error::Error(ErrorKind kind, ErrorContext context)
-    : kind_(kind), state_(std::make_unique<State>(State{std::move(context), std::nullopt, {}})) {}
+    : kind_(kind), state_(new State{std::move(context), std::nullopt, {}}) {}
 
-Error::Error(const Error& other) : kind_(other.kind_), state_(std::make_unique<State>(*other.state_)) {}
+Error::Error(const Error& other) : kind_(other.kind_), state_(new State(*other.state_)) {}
 
 Error& Error::operator=(const Error& other) {
     if (this != &other) {
+        State* copy = new State(*other.state_);
+        delete state_;
+        state_ = copy;
         kind_ = other.kind_;
-        state_ = std::make_unique<State>(*other.state_);
     }
     return *this;
 }
 
-Error::~Error() = default;
+Error::~Error() { delete state_; }
 
 std::string Error::message() const {
     std::string out;
