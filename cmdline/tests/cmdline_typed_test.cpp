@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -75,6 +78,80 @@ struct Lenient {
 template <class Root> std::variant<Root, cmdline::Error> parse(std::initializer_list<std::string_view> words) {
     static const cmdline::Parser<Root> parser;
     return parser.parse(std::span<const std::string_view>(words.begin(), words.size()));
+}
+
+// A parser is a constant: its tree is made by the compiler, before the program starts.
+constinit const cmdline::Parser<Tool> tool_parser;
+static_assert(tool_parser.command().subcommands().size() == 2);
+static_assert(tool_parser.command().subcommands()[0].aliases()[0] == "new");
+static_assert(tool_parser.command().subcommands()[1].subcommands()[1].is_hidden());
+
+// Two trees read alike: every text, setting, argument, group and subcommand, in order.
+void expect_same_tree(const cmdline::Command& made, const cmdline::Command& built) {
+    SCOPED_TRACE(built.name());
+    EXPECT_EQ(made.name(), built.name());
+    EXPECT_EQ(made.about(), built.about());
+    EXPECT_EQ(made.long_about(), built.long_about());
+    EXPECT_EQ(made.version(), built.version());
+    EXPECT_EQ(made.is_hidden(), built.is_hidden());
+    EXPECT_EQ(made.is_subcommand_required(), built.is_subcommand_required());
+    EXPECT_EQ(made.is_arg_required_else_help(), built.is_arg_required_else_help());
+    EXPECT_TRUE(std::ranges::equal(made.aliases(), built.aliases()));
+    ASSERT_EQ(made.args().size(), built.args().size());
+    for (std::size_t i = 0; i < made.args().size(); ++i) EXPECT_EQ(&made.args()[i], &built.args()[i]);
+    ASSERT_EQ(made.groups().size(), built.groups().size());
+    for (std::size_t i = 0; i < made.groups().size(); ++i) {
+        EXPECT_EQ(made.groups()[i].id(), built.groups()[i].id());
+        EXPECT_TRUE(std::ranges::equal(made.groups()[i].members(), built.groups()[i].members()));
+        EXPECT_EQ(made.groups()[i].is_required(), built.groups()[i].is_required());
+    }
+    ASSERT_EQ(made.subcommands().size(), built.subcommands().size());
+    auto built_child = built.subcommands().begin();
+    for (const cmdline::Command& child : made.subcommands()) expect_same_tree(child, *built_child++);
+}
+
+TEST(Typed, TheCompilersTreeIsTheOneTheBuilderMakes) {
+    expect_same_tree(tool_parser.command(), cmdline::command_tree<Tool>());
+    expect_same_tree(cmdline::Parser<Lenient>().command(), cmdline::command_tree<Lenient>());
+    // A copy of the constant tree is a builder's tree, which may grow.
+    cmdline::Command copy = tool_parser.command();
+    copy.add_subcommand("extra");
+    ASSERT_EQ(copy.subcommands().size(), 3u);
+    EXPECT_EQ(copy.subcommands()[1].subcommands()[0].name(), "show");
+    EXPECT_EQ(copy.subcommands()[2].name(), "extra");
+    EXPECT_EQ(tool_parser.command().subcommands().size(), 2u);
+}
+
+// Named for the ThreadSanitizer run: one constant parser, several threads parsing at once.
+TEST(Concurrency, OneTypedParserServesSeveralThreadsAtOnce) {
+    const std::vector<std::vector<std::string_view>> lines = {
+        {"tool", "new", "buy", "-p", "7", "milk"},
+        {"tool", "items", "show", "some"},
+        {"tool", "add-item"},
+        {"tool", "items", "--bogus"},
+    };
+    auto outcome = [&](std::size_t line) {
+        std::variant<Tool, cmdline::Error> parsed = tool_parser.parse(lines[line], cmdline::VariableList({}));
+        if (const auto* error = std::get_if<cmdline::Error>(&parsed)) return error->render();
+        const auto& command = std::get<Tool>(parsed).command;
+        if (const auto* add = std::get_if<Add>(&command)) return add->title_text + std::to_string(add->priority);
+        return std::get<Show>(std::get<Items>(command).command).mode;
+    };
+    std::vector<std::string> expected;
+    for (std::size_t line = 0; line < lines.size(); ++line) expected.push_back(outcome(line));
+    EXPECT_EQ(expected[0], "buy7");
+    EXPECT_EQ(expected[1], "some");
+
+    std::vector<std::vector<std::string>> seen(4);
+    std::vector<std::thread> threads;
+    for (std::vector<std::string>& mine : seen)
+        threads.emplace_back([&] {
+            for (int round = 0; round < 50; ++round)
+                for (std::size_t line = 0; line < lines.size(); ++line) mine.push_back(outcome(line));
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (const std::vector<std::string>& mine : seen)
+        for (std::size_t i = 0; i < mine.size(); ++i) ASSERT_EQ(mine[i], expected[i % lines.size()]);
 }
 
 TEST(Typed, TreeFollowsTheNamingSchemeAndItsOverrides) {

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <memory_resource>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -81,13 +80,11 @@ private:
 
 cmdline::Command command() { return cmdline::command_tree<Request>(); }
 
-// Each call derives a tree of its own, in an arena on the stack, and shares nothing with any
-// other call; the request it fills owns every text it holds.
+// The tree is a constant the compiler made: a call builds none and shares nothing that
+// changes with any other call; the request it fills owns every text it holds.
 std::variant<Request, cmdline::Error> parse(std::span<const std::string_view> argv,
                                             const cmdline::Environment& environment) {
-    std::array<std::byte, 4096> buffer;
-    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
-    const cmdline::Parser<Request> parser(arena);
+    constexpr cmdline::Parser<Request> parser;
     return parser.parse(argv, environment);
 }
 
@@ -106,9 +103,7 @@ std::string to_json(const Request& request) {
 
 int run(std::span<const std::string_view> argv, const cmdline::Environment& environment, std::ostream& out,
         std::ostream& err) {
-    std::array<std::byte, 4096> buffer;
-    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
-    const cmdline::Parser<Request> parser(arena);
+    constexpr cmdline::Parser<Request> parser;
     StreamPair streams(out, err);
     std::variant<Request, int> parsed = parser.parse_or_report(argv, environment, streams);
     if (const int* status = std::get_if<int>(&parsed)) return *status;

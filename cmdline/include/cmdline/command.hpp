@@ -5,7 +5,6 @@
 
 #include <cmdline/arg.hpp>
 #include <cmdline/arg_group.hpp>
-#include <cmdline/detail/borrowed_or_held.hpp>
 #include <cmdline/node_list.hpp>
 #include <cmdline/static_text.hpp>
 
@@ -38,9 +37,28 @@ private:
 /// the caller answers for that promise, as with static_text().
 [[nodiscard]] constexpr StaticArgs static_args(std::span<const Arg> table) noexcept { return StaticArgs(table); }
 
+class Command;
+
+/// What a command of a constant tree is made of: texts and tables that live as long as the
+/// program, so that the command is a constant the compiler builds (see the typed front end).
+struct ConstantCommand {
+    StaticText name;                            ///< See Command::name().
+    StaticText about;                           ///< See Command::about().
+    StaticText version;                         ///< See Command::version().
+    std::span<const std::string_view> aliases;  ///< Views of static texts.
+    std::span<const Arg> args;                  ///< A static table.
+    std::span<const ArgGroup> groups;           ///< A static table.
+    std::span<const Command> subcommands;       ///< A static table.
+    bool hidden = false;                        ///< See Command::hidden().
+    bool arg_required_else_help = false;        ///< See Command::arg_required_else_help().
+    bool subcommand_required = false;           ///< See Command::subcommand_required().
+};
+
 /// One command of a tree: the root (the program) or a subcommand. Every container of a
 /// command draws from one memory resource, so that a whole tree can live in a single arena;
-/// texts are views over static storage (StaticText), so building a tree copies no text.
+/// texts are views over static storage (StaticText), so building a tree copies no text. A
+/// command made from a ConstantCommand is a constant: it holds no memory, and is read the
+/// same way as one a builder made.
 /// Every setter works on a named command and on a temporary alike:
 /// `root.subcommand(Command("list").about("List them"))`.
 class Command {
@@ -50,6 +68,18 @@ public:
 
     /// A command named `name`, whose containers draw from `memory`.
     explicit Command(StaticText name, const allocator_type& memory = {});
+    /// A command of a constant tree, which refers to the tables of `parts`.
+    constexpr explicit Command(const ConstantCommand& parts) noexcept
+        : name_(parts.name),
+          about_(parts.about),
+          version_(parts.version),
+          aliases_(parts.aliases),
+          args_(parts.args),
+          groups_(parts.groups),
+          subcommands_(parts.subcommands),
+          hidden_(parts.hidden),
+          arg_required_else_help_(parts.arg_required_else_help),
+          subcommand_required_(parts.subcommand_required) {}
     /// A copy of the whole subtree of `other`, held in `memory`.
     Command(const Command& other, const allocator_type& memory);
     /// The whole subtree of `other`, moved as it is when it already lives in `memory`, else
@@ -57,15 +87,17 @@ public:
     /// be released with its arena without being destroyed.
     Command(Command&& other, const allocator_type& memory);
     /// A copy of the whole subtree, held in the default memory resource.
-    Command(const Command&) = default;
+    Command(const Command& other) : Command(other, allocator_type{}) {}
     /// Takes the whole subtree of the other command, and the memory it lives in.
-    Command(Command&&) noexcept = default;
+    Command(Command&& other) noexcept;
     /// Copies the whole subtree of the other command into this command's memory.
-    Command& operator=(const Command&) = default;
+    Command& operator=(const Command& other);
     /// Takes the whole subtree of the other command, which stays in this command's memory (it
     /// is copied when the other's lives in other memory).
-    Command& operator=(Command&&) = default;
-    ~Command() = default;
+    Command& operator=(Command&& other);
+    constexpr ~Command() {
+        if (held_ != nullptr) release();
+    }
 
     /// The one-line description: first line of its help, its line in its parent's help.
     Command& about(StaticText text) & noexcept {
@@ -176,31 +208,31 @@ public:
     }
 
     /// The name that selects it (the program's name for the root).
-    [[nodiscard]] std::string_view name() const noexcept { return name_; }
+    [[nodiscard]] constexpr std::string_view name() const noexcept { return name_; }
     /// The one-line description.
-    [[nodiscard]] std::string_view about() const noexcept { return about_; }
+    [[nodiscard]] constexpr std::string_view about() const noexcept { return about_; }
     /// The long description, else the about text.
-    [[nodiscard]] std::string_view long_about() const noexcept {
+    [[nodiscard]] constexpr std::string_view long_about() const noexcept {
         return long_about_.empty() ? about_ : long_about_;
     }
     /// The version text; empty when there is none.
-    [[nodiscard]] std::string_view version() const noexcept { return version_; }
+    [[nodiscard]] constexpr std::string_view version() const noexcept { return version_; }
     /// Whether help and suggestions leave it out.
-    [[nodiscard]] bool is_hidden() const noexcept { return hidden_; }
+    [[nodiscard]] constexpr bool is_hidden() const noexcept { return hidden_; }
     /// See arg_required_else_help().
-    [[nodiscard]] bool is_arg_required_else_help() const noexcept { return arg_required_else_help_; }
+    [[nodiscard]] constexpr bool is_arg_required_else_help() const noexcept { return arg_required_else_help_; }
     /// See subcommand_required().
-    [[nodiscard]] bool is_subcommand_required() const noexcept { return subcommand_required_; }
+    [[nodiscard]] constexpr bool is_subcommand_required() const noexcept { return subcommand_required_; }
     /// Its hidden aliases, in declaration order.
-    [[nodiscard]] std::span<const std::string_view> aliases() const noexcept { return aliases_; }
+    [[nodiscard]] constexpr std::span<const std::string_view> aliases() const noexcept { return aliases_; }
     /// Its arguments, in declaration order.
-    [[nodiscard]] std::span<const Arg> args() const noexcept { return args_.view(); }
+    [[nodiscard]] constexpr std::span<const Arg> args() const noexcept { return args_; }
     /// Its argument groups, in declaration order.
-    [[nodiscard]] NodeView<ArgGroup> groups() const noexcept { return groups_.view(); }
+    [[nodiscard]] constexpr NodeView<ArgGroup> groups() const noexcept { return groups_; }
     /// Its subcommands, in declaration order.
-    [[nodiscard]] NodeView<Command> subcommands() const noexcept { return subcommands_.view(); }
+    [[nodiscard]] constexpr NodeView<Command> subcommands() const noexcept { return subcommands_; }
     /// Whether it has any subcommand.
-    [[nodiscard]] bool has_subcommands() const noexcept { return !subcommands_.view().empty(); }
+    [[nodiscard]] constexpr bool has_subcommands() const noexcept { return !subcommands_.empty(); }
 
     /// The subcommand with this name or alias; nullptr when none matches.
     [[nodiscard]] const Command* find_subcommand(std::string_view word) const noexcept;
@@ -216,19 +248,30 @@ public:
     [[nodiscard]] bool has_positionals() const noexcept;
 
     /// The memory resource its containers draw from.
-    [[nodiscard]] std::pmr::memory_resource* memory() const noexcept { return args_.get_allocator().resource(); }
+    [[nodiscard]] std::pmr::memory_resource* memory() const noexcept {
+        return memory_ != nullptr ? memory_ : std::pmr::get_default_resource();
+    }
 
 private:
+    // What a builder's command holds: made on its first addition, in its memory. The views
+    // below point into it, or at the tables of a constant command.
+    struct Held;
+    Held& held();
+    void release() noexcept;
+    void copy_from(const Command& other);
+    void steal(Command& other) noexcept;
+    void refresh(Held& held) noexcept;
+
     std::string_view name_;
     std::string_view about_;
     std::string_view long_about_;
     std::string_view version_;
-    std::pmr::vector<std::string_view> aliases_;
-    detail::BorrowedOrHeld<Arg> args_;
-    // Each group and each subcommand in a place of its own, so that the references
-    // add_group and add_subcommand return outlive later additions.
-    detail::NodeList<ArgGroup> groups_;
-    detail::NodeList<Command> subcommands_;
+    std::span<const std::string_view> aliases_;
+    std::span<const Arg> args_;
+    NodeView<ArgGroup> groups_;
+    NodeView<Command> subcommands_;
+    Held* held_ = nullptr;
+    std::pmr::memory_resource* memory_ = nullptr;  // where held_ lives; null in a constant tree
     bool hidden_ = false;
     bool arg_required_else_help_ = false;
     bool subcommand_required_ = false;

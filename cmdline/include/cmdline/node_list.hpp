@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory_resource>
 #include <new>
+#include <span>
 #include <utility>
 
 namespace cmdline {
@@ -30,7 +31,8 @@ template <class T> struct NodeBlock {
 
 }  // namespace detail
 
-/// A read-only view of the subcommands or the groups of a command, in declaration order.
+/// A read-only view of the subcommands or the groups of a command, in declaration order: over
+/// the blocks a builder fills, or over one constant table (a tree the compiler makes).
 template <class T> class NodeView {
     using Block = detail::NodeBlock<T>;
 
@@ -45,55 +47,71 @@ public:
         using reference = const T&;                           ///< What `*` gives.
 
         /// An iterator past the last element.
-        iterator() = default;
+        constexpr iterator() = default;
         /// The first element of `block` or, when it holds none, of the blocks after it.
-        explicit iterator(Block* block) noexcept : block_(block) { skip_empty(); }
+        explicit iterator(Block* block) noexcept : block_(block) { enter_block(); }
+        /// The first of the elements [first, last) of one table.
+        constexpr iterator(const T* first, const T* last) noexcept
+            : at_(first == last ? nullptr : first), end_(last) {}
         /// The element.
-        reference operator*() const noexcept { return block_->elements()[index_]; }
+        constexpr reference operator*() const noexcept { return *at_; }
         /// The element's members.
-        pointer operator->() const noexcept { return block_->elements() + index_; }
+        constexpr pointer operator->() const noexcept { return at_; }
         /// Moves to the next element.
-        iterator& operator++() noexcept {
-            ++index_;
-            skip_empty();
+        constexpr iterator& operator++() noexcept {
+            if (++at_ != end_) return *this;
+            at_ = nullptr;
+            if (block_ != nullptr) {
+                block_ = block_->next;
+                enter_block();
+            }
             return *this;
         }
         /// Moves to the next element, giving where it was.
-        iterator operator++(int) noexcept {
+        constexpr iterator operator++(int) noexcept {
             iterator was = *this;
             ++*this;
             return was;
         }
         /// Whether both point at the same place.
-        friend bool operator==(iterator, iterator) = default;
+        friend constexpr bool operator==(const iterator& a, const iterator& b) noexcept { return a.at_ == b.at_; }
 
     private:
-        void skip_empty() noexcept {
-            while (block_ != nullptr && index_ == block_->count) {
-                block_ = block_->next;
-                index_ = 0;
-            }
+        // Points at the first element of the first block from block_ on that holds any.
+        void enter_block() noexcept {
+            while (block_ != nullptr && block_->count == 0) block_ = block_->next;
+            if (block_ == nullptr) return;
+            at_ = block_->elements();
+            end_ = at_ + block_->count;
         }
 
         Block* block_ = nullptr;
-        std::size_t index_ = 0;
+        const T* at_ = nullptr;  // null past the last element
+        const T* end_ = nullptr;
     };
 
     /// No elements.
-    NodeView() = default;
+    constexpr NodeView() = default;
     /// The `size` elements of the chain of blocks that starts at `first`.
     NodeView(Block* first, std::size_t size) noexcept : first_(first), size_(size) {}
+    /// The elements of one table that outlives the view.
+    constexpr explicit NodeView(std::span<const T> table) noexcept : table_(table.data()), size_(table.size()) {}
 
     /// The first element.
-    [[nodiscard]] iterator begin() const noexcept { return iterator(first_); }
+    [[nodiscard]] constexpr iterator begin() const noexcept {
+        return first_ != nullptr ? iterator(first_) : iterator(table_, table_ + size_);
+    }
     /// Past the last element.
-    [[nodiscard]] iterator end() const noexcept { return iterator(); }
+    [[nodiscard]] constexpr iterator end() const noexcept { return iterator(); }
     /// How many there are.
-    [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] constexpr std::size_t size() const noexcept { return size_; }
     /// Whether there are none.
-    [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
+    [[nodiscard]] constexpr bool empty() const noexcept { return size_ == 0; }
+    /// Whether it views one constant table rather than a builder's blocks.
+    [[nodiscard]] constexpr bool is_table() const noexcept { return first_ == nullptr; }
     /// The element at `index`. Precondition: index < size().
-    [[nodiscard]] const T& operator[](std::size_t index) const noexcept {
+    [[nodiscard]] constexpr const T& operator[](std::size_t index) const noexcept {
+        if (first_ == nullptr) return table_[index];
         Block* block = first_;
         while (index >= block->count) {
             index -= block->count;
@@ -102,12 +120,13 @@ public:
         return block->elements()[index];
     }
     /// The first element. Precondition: !empty().
-    [[nodiscard]] const T& front() const noexcept { return *begin(); }
+    [[nodiscard]] constexpr const T& front() const noexcept { return *begin(); }
     /// The last element. Precondition: !empty().
-    [[nodiscard]] const T& back() const noexcept { return (*this)[size_ - 1]; }
+    [[nodiscard]] constexpr const T& back() const noexcept { return (*this)[size_ - 1]; }
 
 private:
     Block* first_ = nullptr;
+    const T* table_ = nullptr;  // when first_ is null
     std::size_t size_ = 0;
 };
 

@@ -15,8 +15,9 @@ namespace cmdline {
 /// convert to it.
 class StaticText {
 public:
-    /// The empty text.
-    constexpr StaticText() noexcept = default;
+    /// The empty text. Written out rather than defaulted: g++ 12 then reads a declaration's
+    /// omitted texts in a constant expression (a defaulted one makes it refuse them).
+    constexpr StaticText() noexcept {}
 
     /// A string literal, or any other character array whose address is a constant expression
     /// (a `static constexpr` array). Anything else does not compile.

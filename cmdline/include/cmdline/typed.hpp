@@ -3,10 +3,11 @@
 /// @file
 /// The typed front end in one step: the tree of a program's declarations, parsed and filled.
 ///
-///     static const cmdline::Parser<Todo> parser;  // Todo: the root struct, with its declaration
+///     constexpr cmdline::Parser<Todo> parser;  // Todo: the root struct, with its declaration
 ///     const Todo todo = parser.parse_or_exit(argc, argv);  // or parser.parse(argc, argv), which never exits
 
 #include <cmdline/arguments.hpp>
+#include <cmdline/constant_tree.hpp>
 #include <cmdline/declaration.hpp>
 #include <cmdline/environment.hpp>
 #include <cmdline/parse.hpp>
@@ -25,31 +26,21 @@
 
 namespace cmdline {
 
-/// The parser of the program whose root command is declared by Root: the tree is derived once,
-/// when the parser is made, and each parse fills a Root from it. A parse can only ever use the
-/// tree of its own declarations.
+/// The parser of the program whose root command is declared by Root. Its tree is a constant
+/// the compiler builds from the declarations, so a parser costs nothing to make, holds no
+/// memory and may be `constexpr` or `constinit`; one parser serves any number of threads at
+/// once. A parse can only ever use the tree of its own declarations.
 template <class Root> class Parser {
 public:
-    /// Derives the tree; its containers draw from `memory`, and go back to it with the parser.
-    explicit Parser(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : tree_(derived_tree(memory)), takes_apart_(true) {}
-
-    /// Derives the tree in `arena`, which must outlive the parser: the tree is never taken
-    /// apart, its memory goes with the arena's. The way to build a tree for each parse at the
-    /// cost of one buffer.
-    explicit Parser(std::pmr::monotonic_buffer_resource& arena)
-        : tree_(derived_tree(&arena)), takes_apart_(false) {}
-
-    /// A parser is its tree, where it was made.
-    Parser(const Parser&) = delete;
-    Parser& operator=(const Parser&) = delete;
-    /// Gives the tree back to its memory, unless that is an arena, which releases it at once.
-    ~Parser() {
-        if (takes_apart_) std::pmr::polymorphic_allocator<>(tree_->memory()).delete_object(tree_);
-    }
+    /// The parser; its tree is already made.
+    constexpr Parser() noexcept = default;
+    /// As Parser(): the tree needs no memory. Kept for programs that gave it an arena.
+    constexpr explicit Parser(std::pmr::memory_resource& /*unused*/) noexcept {}
+    /// @copydoc Parser(std::pmr::memory_resource&)
+    constexpr explicit Parser(std::pmr::memory_resource* /*unused*/) noexcept {}
 
     /// The tree, for help, completion or manual pages.
-    [[nodiscard]] const Command& command() const noexcept { return *tree_; }
+    [[nodiscard]] constexpr const Command& command() const noexcept { return tree(); }
 
     /// Parses `argv` (element 0 is the program name) and fills a Root: the value, or the failure
     /// to show the user (a help or version request included). The value owns every text it holds.
@@ -65,7 +56,7 @@ public:
         // command that declares it: a global value need not be copied to the commands below.
         alignas(std::max_align_t) std::array<std::byte, scratch_bytes> buffer;
         std::pmr::monotonic_buffer_resource scratch(buffer.data(), buffer.size());
-        return filled(cmdline::parse(*tree_, argv, environment, GlobalValues::WhereDeclared, &scratch), argv);
+        return filled(cmdline::parse(tree(), argv, environment, GlobalValues::WhereDeclared, &scratch), argv);
     }
 
     /// The same with the arguments of `main`, read as main_arguments reads them (on Windows
@@ -80,13 +71,13 @@ public:
     [[nodiscard]] std::variant<Root, int> parse_or_report(std::span<const std::string_view> argv,
                                                           const Environment& environment, Process& process) const {
         std::variant<Root, int> out(std::in_place_index<1>, 0);
-        if (const std::optional<int> status = serve_completion(*tree_, argv, environment, process)) {
+        if (const std::optional<int> status = serve_completion(tree(), argv, environment, process)) {
             out.template emplace<1>(*status);
             return out;
         }
         std::variant<Root, Error> parsed = parse(argv, environment);
         if (const Error* error = std::get_if<Error>(&parsed))
-            out.template emplace<1>(report(*error, *tree_, argv, process));
+            out.template emplace<1>(report(*error, tree(), argv, process));
         else
             out.template emplace<0>(std::move(std::get<Root>(parsed)));
         return out;
@@ -122,16 +113,11 @@ private:
     std::variant<Root, Error> filled(Matches& matches, std::span<const std::string_view> argv) const {
         std::variant<Root, Error> out(std::in_place_index<0>);
         if (std::optional<Error> failure = fill(matches, std::get<0>(out)))
-            out.template emplace<1>(std::move(failure->with_root_usage(*tree_, argv)));
+            out.template emplace<1>(std::move(failure->with_root_usage(tree(), argv)));
         return out;
     }
 
-    static Command* derived_tree(std::pmr::memory_resource* memory) {
-        return std::pmr::polymorphic_allocator<>(memory).new_object<Command>(command_tree<Root>(memory));
-    }
-
-    Command* tree_;     // owned: see ~Parser
-    bool takes_apart_;  // false for a tree in an arena
+    static constexpr const Command& tree() noexcept { return constant_tree<Root>(); }
 };
 
 }  // namespace cmdline
