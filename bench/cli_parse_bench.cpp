@@ -5,7 +5,8 @@
 //                                 iteration in turn: the time shown is per call
 //   BM_TryParseArgs/<case>        the same for each suite vector alone
 //   BM_TryParseArgsFailing/<kind> failing vectors, the rendering of the error included
-//   BM_BuildCommand               build_command alone, in an arena like the parse entry's
+//   BM_BuildCommand               build_command alone, as the parse entry makes its tree
+//   BM_BuildCommandByBuilder      the same tree built by the builder, in an arena
 //   BM_ParseReusedTreeAll         parse and extraction on a tree built once: not what the
 //                                 product does (it builds the tree on every call), the floor
 //                                 that tree building sits on
@@ -31,6 +32,7 @@
 #include <kiv/render.hpp>
 
 #include <cmdline/parse.hpp>
+#include <cmdline/typed_tree.hpp>
 
 #include <contract_cases.hpp>
 #include <todo.hpp>
@@ -117,8 +119,18 @@ void BM_TryParseArgsFailing(benchmark::State& state, Words words) {
 void BM_BuildCommand(benchmark::State& state) {
     const AllocationCount count;
     for (auto _ : state) {
+        const cmdline::Command tree = kiv::build_command();
+        benchmark::DoNotOptimize(tree);
+        benchmark::ClobberMemory();
+    }
+    count.report(state);
+}
+
+void BM_BuildCommandByBuilder(benchmark::State& state) {
+    const AllocationCount count;
+    for (auto _ : state) {
         std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
-        const cmdline::Command tree = kiv::build_command(&arena);
+        const cmdline::Command tree = cmdline::command_tree<kiv::Cli>(&arena, cmdline::VariantGroups::Derived);
         benchmark::DoNotOptimize(tree);
         benchmark::ClobberMemory();
     }
@@ -126,8 +138,7 @@ void BM_BuildCommand(benchmark::State& state) {
 }
 
 void BM_ParseReusedTreeAll(benchmark::State& state) {
-    std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
-    const cmdline::Command tree = kiv::build_command(&arena);
+    const cmdline::Command tree = kiv::build_command();
     const std::span<const bench::ArgumentVector> vectors = bench::suite_vectors();
     std::size_t next = 0;
     const AllocationCount count;
@@ -278,6 +289,7 @@ void register_benchmarks() {
         benchmark::RegisterBenchmark(name.c_str(), BM_TryParseArgsFailing, Words(vector.words));
     }
     benchmark::RegisterBenchmark("BM_BuildCommand", BM_BuildCommand);
+    benchmark::RegisterBenchmark("BM_BuildCommandByBuilder", BM_BuildCommandByBuilder);
     benchmark::RegisterBenchmark("BM_ParseReusedTreeAll", BM_ParseReusedTreeAll);
     benchmark::RegisterBenchmark("BM_Render/Poll", BM_Render, &largest_poll);
     benchmark::RegisterBenchmark("BM_Render/NewAlarm", BM_Render, &largest_new_alarm);

@@ -5,13 +5,11 @@
 #include <kiv/command_tree.hpp>
 #include <kiv/model.hpp>
 
-#include <cmdline/typed_tree.hpp>
+#include <cmdline/constant_tree.hpp>
 
 namespace kiv {
 
 // kiv's tree lists each command's group of all its arguments.
-cmdline::Command build_command(std::pmr::memory_resource* memory) {
-    return cmdline::command_tree<Cli>(memory, cmdline::VariantGroups::Derived);
-}
+cmdline::Command build_command() { return cmdline::constant_tree<Cli, cmdline::VariantGroups::Derived>(); }
 
 }  // namespace kiv

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The parse entry: a fresh tree in an arena for each call, the parse, and the extraction of
-// the model from its Matches.
+// The parse entry: a fresh tree for each call, the parse, and the extraction of the model from
+// its Matches.
 
 #include <kiv/cli.hpp>
 #include <kiv/command_tree.hpp>
 
 #include <cmdline/parse.hpp>
 
-#include <cstddef>
 #include <initializer_list>
-#include <memory_resource>
-#include <new>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -19,17 +16,6 @@
 namespace kiv {
 
 namespace {
-
-// Room for the whole tree in one block: the tree is built afresh on every call, and an
-// arena makes that one allocation instead of one per container.
-constexpr std::size_t tree_arena_bytes = 64 * 1024;
-
-// Builds the tree inside `arena` and never runs its destructor: all of the tree lives in the
-// arena (a subcommand added from elsewhere is copied in), which releases it at once when it goes.
-const cmdline::Command& tree_in(std::pmr::monotonic_buffer_resource& arena) {
-    void* place = arena.allocate(sizeof(cmdline::Command), alignof(cmdline::Command));
-    return *::new (place) cmdline::Command(build_command(&arena));
-}
 
 // An extraction failure takes the usage of the tree the line was parsed with, so that no
 // second tree is built for the failure's usage line.
@@ -43,10 +29,11 @@ Result<Cli> parse_with_tree(const cmdline::Command& tree, std::span<const std::s
 
 }  // namespace
 
-// The result owns every text it holds, so it outlives the tree and its arena.
+// The result owns every text it holds, so it outlives the tree. The tree is made from the
+// compiler's constant: making it copies no table and allocates nothing.
 Result<Cli> Cli::try_parse_args(std::span<const std::string_view> args) {
-    std::pmr::monotonic_buffer_resource arena(tree_arena_bytes);
-    return parse_with_tree(tree_in(arena), args);
+    const cmdline::Command tree = build_command();
+    return parse_with_tree(tree, args);
 }
 
 Result<Cli> Cli::try_parse_args(std::initializer_list<std::string_view> args) {

@@ -4,12 +4,11 @@
 
 #include <cmdline/command.hpp>
 
-#include <memory_resource>
-
 namespace kiv {
 
-// A new, complete tree: the root "kiv" with every top-level command, "live" with its own.
-// Every container draws from `memory`, so a parse can keep the whole tree in one arena.
-cmdline::Command build_command(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+// A new, complete tree: the root "kiv" with every top-level command, "live" with its own. It is
+// made from the constant the compiler builds of the model, so it allocates nothing and copies
+// no table.
+cmdline::Command build_command();
 
 }  // namespace kiv
