@@ -98,13 +98,12 @@ int compare(ValueType type, std::uint64_t value, RangeKind kind, std::uint64_t b
 }
 
 // Calls `use` with std::type_identity<T> of the C++ type T that values of `type` are taken
-// out as, and gives what it gives.
+// out as, and gives what it gives: one call through a table, as a switch would jump.
 template <class Use, class... T> auto with_taken_out_type(ValueType type, Use&& use, detail::TypeList<T...>) {
-    decltype(use(std::type_identity<std::string>{})) out{};
-    std::size_t place = 0;
-    static_cast<void>(
-        ((static_cast<std::size_t>(type) == place++ && (out = use(std::type_identity<T>{}), true)) || ...));
-    return out;
+    using Result = decltype(use(std::type_identity<std::string>{}));
+    using Call = Result (*)(Use&);
+    static constexpr Call calls[] = {[](Use& each) { return each(std::type_identity<T>{}); }...};
+    return calls[static_cast<std::size_t>(type)](use);
 }
 
 // The record of a value of T: a text or a path kept in `matches`, a number as its bits.

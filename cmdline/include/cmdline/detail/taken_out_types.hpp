@@ -18,12 +18,12 @@ template <class... T> struct TypeList { static constexpr std::size_t size = size
 
 // X(type) for each, for what only the preprocessor can write out from a list (explicit
 // instantiations).
-#define CMDLINE_DETAIL_TAKEN_OUT_TYPES(X)                                                                    \
-    X(std::string)                                                                                           \
-    X(bool)                                                                                                  \
-    X(std::uint64_t)                                                                                         \
-    X(std::uint32_t) X(std::filesystem::path) X(std::int8_t) X(std::int16_t) X(std::int32_t) X(std::int64_t) \
-        X(std::uint8_t) X(std::uint16_t) X(double)
+// clang-format off
+#define CMDLINE_DETAIL_TAKEN_OUT_TYPES(X)                                                  \
+    X(std::string) X(bool) X(std::uint64_t) X(std::uint32_t) X(std::filesystem::path)      \
+    X(std::int8_t) X(std::int16_t) X(std::int32_t) X(std::int64_t) X(std::uint8_t)         \
+    X(std::uint16_t) X(double)
+// clang-format on
 
 template <class First, class... T> struct WithoutFirst { using type = TypeList<T...>; };
 #define CMDLINE_DETAIL_AFTER_COMMA(T) , T
