@@ -9,7 +9,7 @@ A build is a build directory holding tools/kiv/kiv and examples/todo/todo (and, 
 generated files, tools/kiv/kiv_shell_files). The corpus:
   - every braced list of string literals in the test sources (--source, default this
     repository's tests/ and examples/todo/): kiv's grammar tables, suite lines and hostile rows,
-    todo's contract; a list in a file whose name holds "todo" is a todo line;
+    todo's contract; a list in a file whose path under its folder holds "todo" is a todo line;
   - the seeds kiv_fuzz_prep --write-seeds writes (--seeds DIR: NUL-separated program name and
     words; a todo_ seed is a todo line), which hold the lines made from each command of the tree;
   - the help of every command (-h, --help, `help ...`; kiv's hidden commands found from the
@@ -74,7 +74,7 @@ def source_lines(roots):
         for path in sorted(Path(root).rglob("*")):
             if path.suffix not in (".cpp", ".hpp") or not path.is_file():
                 continue
-            program = "todo" if "todo" in path.name else "kiv"
+            program = "todo" if "todo" in f"{Path(root).resolve().name}/{path.relative_to(root)}" else "kiv"
             text = path.read_text(errors="replace")
             text = re.sub(r"^\s*//.*$", "", text, flags=re.M)
             for m in BRACED_LIST.finditer(text):
