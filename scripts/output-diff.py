@@ -270,6 +270,7 @@ def corpus(args):
     for c in ["\x1b[31m", "\x9b", "\u202e", "\u200b", "\ufeff", "\u2028", "\n", "\x7f", "\t"]:
         for program, words in [("kiv", [f"po{c}ll"]), ("kiv", ["poll", "x", "--timeout", f"5{c}"]),
                                ("kiv", ["live", f"st{c}art"]), ("kiv", ["send", "a", "b", f"--bo{c}gus"]),
+                               ("kiv", ["send", f"ta{c}rget", "from"]), ("todo", ["add", f"bu{c}y"]),
                                ("todo", [f"li{c}st"]), ("todo", ["add", "x", "--due-in", f"5{c}"]),
                                ("todo", ["add", "x", "-p", f"hi{c}gh"]), ("todo", ["list", f"--li{c}mit"])]:
             cases.append(Case(program, words, what="hostile"))
