@@ -8,7 +8,7 @@
 
 namespace cmdline::parsing {
 
-std::string describe(const Arg& arg) {
+std::string argument_name(const Arg& arg) {
     std::string out;
     if (arg.is_positional()) {
         append_positional(out, arg);

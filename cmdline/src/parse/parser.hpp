@@ -34,7 +34,7 @@ std::vector<std::string_view> path_of(const Frame& frame);
 std::vector<std::string_view> command_path(const Frame& frame);
 
 // How an argument is named in messages: --timeout <TIMEOUT>, --deferred, <ID>, [MESSAGE]...
-std::string describe(const Arg& arg);
+std::string argument_name(const Arg& arg);
 // Adds a tip naming the listed subcommand of `command` most like `word` (the built-in "help"
 // among them), if one is.
 void suggest_subcommand(ErrorContext& context, const Command& command, std::string_view word);

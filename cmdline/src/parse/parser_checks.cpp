@@ -19,15 +19,15 @@ std::vector<std::string> names_of(const Command& command, std::span<const std::s
     std::vector<std::string> out;
     out.reserve(ids.size());
     for (std::string_view id : ids)
-        if (const Arg* arg = command.find_arg(id)) out.push_back(describe(*arg));
+        if (const Arg* arg = command.find_arg(id)) out.push_back(argument_name(*arg));
     return out;
 }
 
 ErrorContext between(ErrorRule rule, const Arg& arg, const Arg& other) {
     ErrorContext context;
     context.rule = rule;
-    context.argument = describe(arg);
-    context.others.push_back(describe(other));
+    context.argument = argument_name(arg);
+    context.others.push_back(argument_name(other));
     return context;
 }
 
@@ -45,7 +45,7 @@ std::optional<Error> Parser::finish(const Frame& frame) {
     if (missing) {  // the facts are gathered only for a failure: a parse that succeeds pays nothing
         ErrorContext context = facts(ErrorRule::NotProvided);
         for (const Arg& arg : command.args())
-            if (arg.is_required() && !MatchesWriter::contains(matches, arg)) context.others.push_back(describe(arg));
+            if (arg.is_required() && !MatchesWriter::contains(matches, arg)) context.others.push_back(argument_name(arg));
         return failure(frame, ErrorKind::MissingRequiredArgument, std::move(context));
     }
 
@@ -134,7 +134,7 @@ Error Parser::invalid_value(const Frame& frame, const Arg& arg, std::string_view
     const ErrorRule rule = problem.invalid_utf8   ? ErrorRule::InvalidUtf8
                            : problem.not_possible ? ErrorRule::NotAPossibleValue
                                                   : ErrorRule::InvalidValue;
-    ErrorContext context = facts(rule, describe(arg), word);
+    ErrorContext context = facts(rule, argument_name(arg), word);
     if (!variable.empty()) {
         context.source = ValueSource::Environment;
         context.variable = std::string(variable);

@@ -133,7 +133,7 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
     if (attached) {
         return failure(
             frame, ErrorKind::UnexpectedValue,
-            facts(ErrorRule::UnexpectedValue, named.negated ? std::string(spelled) : describe(arg), *attached));
+            facts(ErrorRule::UnexpectedValue, named.negated ? std::string(spelled) : argument_name(arg), *attached));
     }
     if (arg.action() == ArgAction::Help) return display(frame, ErrorKind::DisplayHelp);
     if (arg.action() == ArgAction::Version) return display_version(frame);
@@ -148,7 +148,7 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
         return std::nullopt;
     }
     if (MatchesWriter::contains(matches, arg))
-        return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, describe(arg)));
+        return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, argument_name(arg)));
     MatchValueRecord value = from_line();
     value.number = 1;
     MatchesWriter::record(matches, arg, ValueType::Bool, value);
@@ -161,7 +161,7 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
     Matches& matches = *named.owner->matches;
     // A lenient parse takes the value, so that the word is not read as something else.
     if (arg.action() != ArgAction::Append && MatchesWriter::contains(matches, arg) && observer_ == nullptr)
-        return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, describe(arg)));
+        return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, argument_name(arg)));
     std::string_view value;
     if (attached) {
         value = *attached;
@@ -180,14 +180,14 @@ std::optional<Error> Parser::option_value(const Frame& frame, const Named& named
                 if (detail::entry_of(arg.value_type()).rule == detail::WordRule::Unsigned && !problem.not_possible
                     && !arg.value_parser())
                     return failure(frame, ErrorKind::InvalidValue,
-                                   facts(ErrorRule::NegativeNumber, describe(arg), words_[next_]));
+                                   facts(ErrorRule::NegativeNumber, argument_name(arg), words_[next_]));
                 return invalid_value(frame, arg, words_[next_], problem, {});
             }
         }
         // The word after, when it was likely meant as the value: the tip attaches it.
         const bool meant = next_ < words_.size() && meant_as_value(*frame.command, arg, words_[next_]);
         ErrorContext context =
-            facts(ErrorRule::NoValue, describe(arg), meant ? words_[next_] : std::string_view{});
+            facts(ErrorRule::NoValue, argument_name(arg), meant ? words_[next_] : std::string_view{});
         if (meant) {
             // The word before is the option as it was written: "--timeout", or a short
             // letter, alone or last in a bundle.
