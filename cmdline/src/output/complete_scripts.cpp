@@ -151,7 +151,8 @@ std::string identifier(std::string_view program) {
     return out;
 }
 
-std::string filled(std::string_view script, std::string_view program) {
+// The script with @PROGRAM@, @VARIABLE@ and @FUNCTION@ replaced by the names they stand for.
+std::string with_names(std::string_view script, std::string_view program) {
     const std::string variable = completion_variable(program);
     const std::string function = identifier(program);
     std::string out;
@@ -182,10 +183,10 @@ std::string filled(std::string_view script, std::string_view program) {
 
 std::string completion_script(Shell shell, std::string_view program) {
     switch (shell) {
-        case Shell::Bash: return filled(bash_script, program);
-        case Shell::Zsh: return filled(zsh_script, program);
-        case Shell::Fish: return filled(fish_script, program);
-        case Shell::PowerShell: return filled(powershell_script, program);
+        case Shell::Bash: return with_names(bash_script, program);
+        case Shell::Zsh: return with_names(zsh_script, program);
+        case Shell::Fish: return with_names(fish_script, program);
+        case Shell::PowerShell: return with_names(powershell_script, program);
     }
     return {};
 }

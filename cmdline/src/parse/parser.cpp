@@ -45,7 +45,7 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
     }
     MatchesWriter::open(matches, command.args());
 
-    std::size_t positional_index = 0;  // the next positional argument to fill
+    std::size_t positional_index = 0;  // the positional argument the next value goes to
     bool options_ended = false;        // after "--"
     bool trailing_open = false;        // a trailing list has its first value
 

@@ -2,7 +2,7 @@
 #pragma once
 // The parser's own pieces, shared by its files: parser.cpp walks the words of each command,
 // parser_options.cpp reads options and the help subcommand, parser_checks.cpp makes the
-// checks after reading and fills in the environment and defaults, failures.cpp records the
+// checks after reading and records the fallbacks (environment and defaults), failures.cpp records the
 // facts of a failure (the output layer words them).
 
 #include <cmdline/arg.hpp>
@@ -99,7 +99,7 @@ private:
     }
     std::optional<Error> finish(const Frame& frame);
     std::optional<Error> check_relations(const Frame& frame) const;
-    std::optional<Error> fill_in(const Frame& frame);
+    std::optional<Error> record_fallbacks(const Frame& frame);
     std::optional<Error> help_subcommand(const Frame& frame);
     // Tells the observer of a lenient parse that the option was named.
     void note_named(const Arg* arg) {

@@ -59,10 +59,10 @@ std::optional<Error> Parser::finish(const Frame& frame) {
         context.tips.push_back(Tip{TipKind::Subcommands, {}});
         return failure(frame, ErrorKind::MissingSubcommand, std::move(context));
     }
-    return fill_in(frame);
+    return record_fallbacks(frame);
 }
 
-// Only what the command line gave counts: the environment and defaults are filled in after.
+// Only what the command line gave counts: the fallbacks are recorded after.
 std::optional<Error> Parser::check_relations(const Frame& frame) const {
     const Command& command = *frame.command;
     const Matches& matches = *frame.matches;
@@ -103,7 +103,9 @@ std::optional<Error> Parser::check_relations(const Frame& frame) const {
     return std::nullopt;
 }
 
-std::optional<Error> Parser::fill_in(const Frame& frame) {
+// The value of each argument the command line did not give from its fallback: its
+// environment variable, else its default (a flag's is false).
+std::optional<Error> Parser::record_fallbacks(const Frame& frame) {
     const Command& command = *frame.command;
     Matches& matches = *frame.matches;
     for (const Arg& arg : command.args()) {
