@@ -85,9 +85,9 @@ private:
     std::optional<Error> long_option(const Frame& frame, const Token& token);
     std::optional<Error> short_options(const Frame& frame, std::string_view word);
     std::optional<Error> positional(const Frame& frame, const Arg* arg);
-    std::optional<Error> option_value(const Frame& frame, const Named& named, std::string_view spelled,
+    std::optional<Error> option_value(const Frame& frame, const FoundArg& found, std::string_view spelled,
                                       std::optional<std::string_view> attached);
-    std::optional<Error> flag(const Frame& frame, const Named& named, std::string_view spelled,
+    std::optional<Error> flag(const Frame& frame, const FoundArg& found, std::string_view spelled,
                               std::optional<std::string_view> attached);
     // Records the value(s) of `word` for `arg`, split at its delimiter; `variable` names the
     // environment variable the word comes from, if it does.

@@ -88,52 +88,52 @@ std::optional<Error> Parser::long_option(const Frame& frame, const Token& token)
     const std::string_view word = token.word;
     const std::string_view name = token.name;
     const std::optional<std::string_view> attached = token.attached;
-    const Named named = find_long(frame, name);
-    note_named(named.arg);
-    if (named.arg == nullptr) return unknown_option(frame, word, name, next_ + 1);
+    const FoundArg found = find_long(frame, name);
+    note_named(found.arg);
+    if (found.arg == nullptr) return unknown_option(frame, word, name, next_ + 1);
     ++next_;
     const std::string_view spelled = word.substr(0, 2 + name.size());
-    if (named.arg->is_flag()) return flag(frame, named, spelled, attached);
-    return option_value(frame, named, spelled, attached);
+    if (found.arg->is_flag()) return flag(frame, found, spelled, attached);
+    return option_value(frame, found, spelled, attached);
 }
 
 std::optional<Error> Parser::short_options(const Frame& frame, std::string_view word) {
     ++next_;
     for (std::size_t j = 1; j < word.size(); ++j) {
         const char letter = word[j];
-        const Named named = find_short(frame, letter);
-        note_named(named.arg);
-        if (named.arg == nullptr) {
+        const FoundArg found = find_short(frame, letter);
+        note_named(found.arg);
+        if (found.arg == nullptr) {
             const std::size_t length = unicode::decode_utf8(word, j).length;
             --next_;
             return unknown_option(frame, "-" + std::string(word.substr(j, length)), {}, next_ + 1);
         }
         std::string_view rest = word.substr(j + 1);
-        if (named.arg->is_flag()) {
+        if (found.arg->is_flag()) {
             if (rest.starts_with('=')) {
                 --next_;
-                return flag(frame, named, {}, rest.substr(1));
+                return flag(frame, found, {}, rest.substr(1));
             }
-            if (auto error = flag(frame, named, {}, std::nullopt)) return error;
+            if (auto error = flag(frame, found, {}, std::nullopt)) return error;
             continue;
         }
         if (rest.starts_with('='))
             rest.remove_prefix(1);
         else if (rest.empty())
-            return option_value(frame, named, {}, std::nullopt);
-        return option_value(frame, named, {}, rest);
+            return option_value(frame, found, {}, std::nullopt);
+        return option_value(frame, found, {}, rest);
     }
     return std::nullopt;
 }
 
-std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::string_view spelled,
+std::optional<Error> Parser::flag(const Frame& frame, const FoundArg& found, std::string_view spelled,
                                   std::optional<std::string_view> attached) {
-    const Arg& arg = *named.arg;
-    Matches& matches = *named.owner->matches;
+    const Arg& arg = *found.arg;
+    Matches& matches = *found.owner->matches;
     if (attached) {
         return failure(
             frame, ErrorKind::UnexpectedValue,
-            facts(ErrorRule::UnexpectedValue, named.negated ? std::string(spelled) : argument_name(arg), *attached));
+            facts(ErrorRule::UnexpectedValue, found.negated ? std::string(spelled) : argument_name(arg), *attached));
     }
     if (arg.action() == ArgAction::Help) return display(frame, ErrorKind::DisplayHelp);
     if (arg.action() == ArgAction::Version) return display_version(frame);
@@ -143,7 +143,7 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
     }
     if (arg.is_negatable()) {  // the last of the pair wins
         MatchValueRecord value = from_line();
-        value.number = named.negated ? 0U : 1U;
+        value.number = found.negated ? 0U : 1U;
         MatchesWriter::replace(matches, arg, ValueType::Bool, value);
         return std::nullopt;
     }
@@ -155,10 +155,10 @@ std::optional<Error> Parser::flag(const Frame& frame, const Named& named, std::s
     return std::nullopt;
 }
 
-std::optional<Error> Parser::option_value(const Frame& frame, const Named& named, std::string_view /*spelled*/,
+std::optional<Error> Parser::option_value(const Frame& frame, const FoundArg& found, std::string_view /*spelled*/,
                                           std::optional<std::string_view> attached) {
-    const Arg& arg = *named.arg;
-    Matches& matches = *named.owner->matches;
+    const Arg& arg = *found.arg;
+    Matches& matches = *found.owner->matches;
     // A lenient parse takes the value, so that the word is not read as something else.
     if (arg.action() != ArgAction::Append && MatchesWriter::contains(matches, arg) && observer_ == nullptr)
         return failure(frame, ErrorKind::ArgumentConflict, facts(ErrorRule::UsedTwice, argument_name(arg)));

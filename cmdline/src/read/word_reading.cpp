@@ -23,8 +23,8 @@ const Arg* own_long(const Command& command, std::string_view name, bool& negated
 
 }  // namespace
 
-Named find_long(const Frame& frame, std::string_view name) noexcept {
-    Named out;
+FoundArg find_long(const Frame& frame, std::string_view name) noexcept {
+    FoundArg out;
     for (const Frame* f = &frame; f != nullptr; f = f->parent) {
         out.arg = own_long(*f->command, name, out.negated);
         if (out.arg != nullptr && (f == &frame || out.arg->is_global())) {
@@ -39,7 +39,7 @@ Named find_long(const Frame& frame, std::string_view name) noexcept {
     return out;
 }
 
-Named find_short(const Frame& frame, char letter) noexcept {
+FoundArg find_short(const Frame& frame, char letter) noexcept {
     for (const Frame* f = &frame; f != nullptr; f = f->parent) {
         const Arg* arg = f->command->find_short(letter);
         if (arg != nullptr && (f == &frame || arg->is_global())) return {arg, f, false};

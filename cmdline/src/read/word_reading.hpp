@@ -28,9 +28,9 @@ struct Frame {
     Matches* matches = nullptr;
 };
 
-// An option word's argument: where it was declared (the frame whose command holds it) and
-// whether it was named by its negated form `--no-<name>`.
-struct Named {
+// The argument an option word was found to name: where it was declared (the frame whose
+// command holds it) and whether it was named by its negated form `--no-<name>`.
+struct FoundArg {
     const Arg* arg = nullptr;
     const Frame* owner = nullptr;
     bool negated = false;
@@ -38,10 +38,10 @@ struct Named {
 
 // The argument `--name` names: the command's own, `--no-<name>` of its negatable flag, or a
 // global argument of a command above it, or a built-in one.
-Named find_long(const Frame& frame, std::string_view name) noexcept;
+FoundArg find_long(const Frame& frame, std::string_view name) noexcept;
 // The argument `-x` names: the command's own, a global one of a command above it, or a
 // built-in one.
-Named find_short(const Frame& frame, char letter) noexcept;
+FoundArg find_short(const Frame& frame, char letter) noexcept;
 
 // Whether `word` is a negative number read as the value of an argument of `type`: the type is
 // signed, and no short option in reach is a digit (which would make the word ambiguous).
