@@ -209,7 +209,11 @@ enum class RowKind : std::uint8_t {
 };
 
 /// How a never-empty field gets its value when the command line leaves it out.
-enum class Presence : std::uint8_t { Unsaid, Required, Defaulted };
+enum class Presence : std::uint8_t {
+    Optional,   ///< it may be left out, and keeps the value the struct gives it
+    Required,   ///< it may not be left out (`.required()`)
+    Defaulted,  ///< it takes its default (`.default_value(...)`)
+};
 
 namespace detail {
 
@@ -252,7 +256,7 @@ template <class Command, class T> struct RowData {
 /// One row of a command's table: the field it fills and how the command line gives it. Made
 /// by the functions of cmdline::rows and refined by its chained setters; the derivation reads
 /// its members.
-template <FieldName Name, RowKind Kind, class Command, class T, Presence How = Presence::Unsaid> struct Row
+template <FieldName Name, RowKind Kind, class Command, class T, Presence How = Presence::Optional> struct Row
     : detail::RowData<Command, T> {
     static_assert(detail::is_snake_case(Name.view()),
                   "cmdline: a row name is lower-case snake case (\"reply_to\"): the long name and the value "
@@ -400,7 +404,7 @@ template <FieldName Name, RowKind Kind, class Command, class T, Presence How = P
         static_assert(Kind == RowKind::Positional || Kind == RowKind::Option || Kind == RowKind::Positionals
                           || Kind == RowKind::Trailing,
                       "cmdline: only a positional, a list of them or an option can be .required()");
-        static_assert(How == Presence::Unsaid, "cmdline: a field is either .required() or has a default");
+        static_assert(How == Presence::Optional, "cmdline: a field is either .required() or has a default");
         return with<Presence::Required>();
     }
     /// The default of a text or path field, or of a double field as it is written
@@ -463,7 +467,7 @@ private:
         static_assert(
             !is_optional_v<T>,
             "cmdline: a default on a std::optional field: the field is empty when absent, or not optional");
-        static_assert(How == Presence::Unsaid, "cmdline: a field is either .required() or has a default");
+        static_assert(How == Presence::Optional, "cmdline: a field is either .required() or has a default");
         static_assert(Kind == RowKind::Positional || Kind == RowKind::Option || Kind == RowKind::Negatable,
                       "cmdline: only a positional, an option or a negatable flag has a default");
     }
@@ -492,7 +496,7 @@ template <FieldName Name, Presence How, FieldName... Members> struct GroupRow {
 
     /// One of the members must be given.
     constexpr GroupRow<Name, Presence::Required, Members...> required() const {
-        static_assert(How == Presence::Unsaid, "cmdline: a group is .required() once");
+        static_assert(How == Presence::Optional, "cmdline: a group is .required() once");
         return {};
     }
 };
@@ -504,7 +508,7 @@ namespace detail {
 template <class R> consteval bool check_row() {
     static_assert(
         !(PlainValue<typename R::field_type> && (R::kind == RowKind::Positional || R::kind == RowKind::Option)
-          && R::presence == Presence::Unsaid),
+          && R::presence == Presence::Optional),
         "cmdline: a never-empty field must be .required() or have a .default_value(); a field the "
         "command line may leave out is a std::optional");
     return true;
@@ -578,7 +582,7 @@ constexpr Row<Name, RowKind::Positionals, Command, T> positionals(T Command::*me
 
 /// At most one of the rows named Members may be given (`.required()`: exactly one); each must
 /// be a row of the same command.
-template <FieldName Name, FieldName... Members> constexpr GroupRow<Name, Presence::Unsaid, Members...> group() {
+template <FieldName Name, FieldName... Members> constexpr GroupRow<Name, Presence::Optional, Members...> group() {
     return {};
 }
 
