@@ -23,7 +23,6 @@ namespace cmdline {
 namespace {
 
 using parsing::Cursor;
-using parsing::Frame;
 
 // A path gets the shell's file names; possible values are offered with their help; free
 // text and numbers get nothing.

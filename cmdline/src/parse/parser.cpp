@@ -157,17 +157,17 @@ std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::str
 }
 
 // Values given to a global argument of a command are seen by the Matches of every command
-// below it that was chosen. The levels above are chained on the stack.
-void share_globals(const Level& level) {
-    const std::optional<std::string_view> chosen = level.matches->subcommand_name();
+// below it that was chosen. The frames above are chained on the stack.
+void share_globals(const Frame& frame) {
+    const std::optional<std::string_view> chosen = frame.matches->subcommand_name();
     if (!chosen) return;
-    const Command* child = level.command->find_subcommand(*chosen);
-    Matches* below = MatchesWriter::subcommand_matches(*level.matches);
+    const Command* child = frame.command->find_subcommand(*chosen);
+    Matches* below = MatchesWriter::subcommand_matches(*frame.matches);
     if (child == nullptr || below == nullptr) return;
-    for (const Level* above = &level; above != nullptr; above = above->parent)
+    for (const Frame* above = &frame; above != nullptr; above = above->parent)
         for (const Arg& arg : above->command->args())
             if (arg.is_global()) MatchesWriter::copy(*above->matches, *below, arg.id());
-    share_globals(Level{child, below, &level});
+    share_globals(Frame{child, &frame, {}, below});
 }
 
 }  // namespace parsing
@@ -200,15 +200,14 @@ std::variant<Matches, Error> parse(const Command& root, std::span<const std::str
     const std::span<const std::string_view> words = argv.empty() ? argv : argv.subspan(1);
     parsing::Parser parser(words, environment);
     Matches matches(memory);
-    const parsing::Frame frame{&root, nullptr, bin_name, &matches};
+    const Frame frame{&root, nullptr, bin_name, &matches};
     if (auto error = parser.parse_command(frame)) {
         // The parse ends here: the output layer gives the failure its usage, or the help or
         // version asked for, from the tree.
         detail::ErrorWriter::finish(*error, root);
         return std::move(*error);
     }
-    if (parser.any_global() && globals == GlobalValues::Everywhere)
-        parsing::share_globals(parsing::Level{&root, &matches, nullptr});
+    if (parser.any_global() && globals == GlobalValues::Everywhere) parsing::share_globals(frame);
     return matches;
 }
 

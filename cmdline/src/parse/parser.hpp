@@ -130,12 +130,8 @@ private:
     bool any_global_ = false;
 };
 
-// A command whose words are read, and its Matches, for the sharing of global values.
-struct Level {
-    const Command* command;
-    Matches* matches;
-    const Level* parent;
-};
-void share_globals(const Level& level);
+// Gives the values of global arguments to the Matches of the commands chosen below `frame`,
+// whose command has been read to its end.
+void share_globals(const Frame& frame);
 
 }  // namespace cmdline::parsing

@@ -10,23 +10,13 @@
 #include <cmdline/matches.hpp>
 
 #include "read/token.hpp"
+#include "tree/frame.hpp"
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace cmdline::parsing {
-
-// The chain of commands from the root to the one being read, kept on the stack so that a
-// parse allocates nothing for it; names are only collected when a message needs them.
-// `bin_name` is the program name, in the root's frame only. `matches` is where the command's
-// own arguments are recorded (null in the walk after the help subcommand, which records none).
-struct Frame {
-    const Command* command;
-    const Frame* parent;
-    std::string_view bin_name;
-    Matches* matches = nullptr;
-};
 
 // The argument an option word was found to name: where it was declared (the frame whose
 // command holds it) and whether it was named by its negated form `--no-<name>`.
