@@ -206,7 +206,7 @@ void append_refusal(std::string& out, ValueRefusal why, ValueType type, const Va
         case ValueRefusal::OutOfRange:
             out += word;
             out += " is not in ";
-            out += describe_range(range);
+            out += range_text(range);
             return;
     }
 }

@@ -240,7 +240,7 @@ std::optional<MatchValueRecord> read_value(const Arg& arg, std::string_view word
     return value;
 }
 
-std::string describe_range(const ValueRange& range) {
+std::string range_text(const ValueRange& range) {
     return number_text(range.min_bits, range.kind) + "..=" + number_text(range.max_bits, range.kind);
 }
 

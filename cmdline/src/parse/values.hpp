@@ -46,6 +46,6 @@ template <class Use> bool for_each_piece(std::string_view word, char delimiter, 
 }
 
 // "-365..=365", as declared.
-std::string describe_range(const ValueRange& range);
+std::string range_text(const ValueRange& range);
 
 }  // namespace cmdline

@@ -126,7 +126,7 @@ private:
                                       ? !(range.floating_min() <= range.floating_max())
                                       : range.min_bits > range.max_bits;
             if (range.kind != RangeKind::None && reversed)
-                fault(frame, "the range " + describe_range(range) + " of " + id + " is empty");
+                fault(frame, "the range " + range_text(range) + " of " + id + " is empty");
             for (const std::string_view other : {arg.conflicts_with(), arg.requires_arg()})
                 if (!other.empty() && command.find_arg(other) == nullptr)
                     fault(frame,
