@@ -140,11 +140,11 @@ Completion complete(const Command& root, std::span<const std::string_view> words
     // Nothing is checked where the words end, so no variable is ever read.
     const VariableList no_variables({});
     Completer completer(typed);
-    parsing::Parser parser(words.subspan(1, cursor - 1), no_variables, completer);
+    parsing::ParseRun run(words.subspan(1, cursor - 1), no_variables, completer);
     Matches matches;
     // A word after which nothing can follow (a help request, an unknown subcommand) ends the
     // parse before the cursor: nothing is offered.
-    (void)parser.parse_command(Frame{&root, nullptr, root.name(), &matches});
+    (void)run.parse_command(Frame{&root, nullptr, root.name(), &matches});
     return std::move(completer.out);
 }
 

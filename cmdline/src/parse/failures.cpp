@@ -71,7 +71,7 @@ void suggest_subcommand(ErrorContext& context, const Command& command, std::stri
     if (!similar.empty()) context.tips.push_back(Tip{TipKind::SimilarSubcommand, std::string(similar)});
 }
 
-ErrorContext Parser::facts(ErrorRule rule, std::string argument, std::string_view word) const {
+ErrorContext ParseRun::facts(ErrorRule rule, std::string argument, std::string_view word) const {
     ErrorContext context;
     context.rule = rule;
     context.argument = std::move(argument);
@@ -88,20 +88,20 @@ ErrorContext Parser::facts(ErrorRule rule, std::string argument, std::string_vie
     return context;
 }
 
-Error Parser::failure(const Frame& frame, ErrorKind kind, ErrorContext context) const {
+Error ParseRun::failure(const Frame& frame, ErrorKind kind, ErrorContext context) const {
     std::vector<Frame> below;
     context.command_path = names_of(selected_frame(frame, below));
     return Error(kind, std::move(context));
 }
 
-Error Parser::display(const Frame& frame, ErrorKind kind) const {
+Error ParseRun::display(const Frame& frame, ErrorKind kind) const {
     ErrorContext context;
     context.rule = ErrorRule::HelpRequested;
     context.command_path = names_of(frame);
     return Error(kind, std::move(context));
 }
 
-Error Parser::display_version(const Frame& frame) const {
+Error ParseRun::display_version(const Frame& frame) const {
     ErrorContext context;
     context.rule = ErrorRule::VersionRequested;
     context.command_path = names_of(frame);

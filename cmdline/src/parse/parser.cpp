@@ -35,7 +35,7 @@ std::size_t position_of(const Command& command, const Command* child) noexcept {
 
 }  // namespace
 
-std::optional<Error> Parser::parse_command(const Frame& frame) {
+std::optional<Error> ParseRun::parse_command(const Frame& frame) {
     const Command& command = *frame.command;
     Matches& matches = *frame.matches;
     if (command.is_arg_required_else_help() && observer_ == nullptr) {
@@ -106,7 +106,7 @@ std::optional<Error> Parser::parse_command(const Frame& frame) {
     return finish(frame);
 }
 
-bool Parser::passed_over(const Error& error, std::size_t start) noexcept {
+bool ParseRun::passed_over(const Error& error, std::size_t start) noexcept {
     if (observer_ == nullptr || error.kind() == ErrorKind::DisplayHelp
         || error.kind() == ErrorKind::DisplayVersion)
         return false;
@@ -114,7 +114,7 @@ bool Parser::passed_over(const Error& error, std::size_t start) noexcept {
     return true;
 }
 
-std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg) {
+std::optional<Error> ParseRun::positional(const Frame& frame, const Arg* arg) {
     const std::string_view word = words_[next_];
     Matches& matches = *frame.matches;
     // After "--" or inside a trailing list, the word goes to the next free positional.
@@ -126,8 +126,8 @@ std::optional<Error> Parser::positional(const Frame& frame, const Arg* arg) {
     return record(frame, *arg, word, matches);
 }
 
-std::optional<Error> Parser::record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches,
-                                    std::string_view variable) {
+std::optional<Error> ParseRun::record(const Frame& frame, const Arg& arg, std::string_view word, Matches& matches,
+                                      std::string_view variable) {
     // Only an environment variable gives a flag a word: "true" or "false", or a counter's count.
     const ValueType type = arg.is_flag() && arg.action() != ArgAction::Count ? ValueType::Bool : arg.value_type();
     // The failure is made once the pieces are read: a named optional Error as the result would
@@ -198,16 +198,16 @@ std::variant<Matches, Error> parse(const Command& root, std::span<const std::str
 #endif
     const std::string bin_name = parsing::program_name(root, argv);
     const std::span<const std::string_view> words = argv.empty() ? argv : argv.subspan(1);
-    parsing::Parser parser(words, environment);
+    parsing::ParseRun run(words, environment);
     Matches matches(memory);
     const Frame frame{&root, nullptr, bin_name, &matches};
-    if (auto error = parser.parse_command(frame)) {
+    if (auto error = run.parse_command(frame)) {
         // The parse ends here: the output layer gives the failure its usage, or the help or
         // version asked for, from the tree.
         detail::ErrorWriter::finish(*error, root);
         return std::move(*error);
     }
-    if (parser.any_global() && globals == GlobalValues::Everywhere) parsing::share_globals(frame);
+    if (run.any_global() && globals == GlobalValues::Everywhere) parsing::share_globals(frame);
     return matches;
 }
 

@@ -64,15 +64,17 @@ protected:
     ~CursorObserver() = default;
 };
 
-class Parser {
+// One parse of an argument vector: its words, where the values of the environment come from,
+// and how far it has read.
+class ParseRun {
 public:
-    Parser(std::span<const std::string_view> words, const Environment& environment)
+    ParseRun(std::span<const std::string_view> words, const Environment& environment)
         : words_(words), environment_(environment) {}
     // A lenient parse, for completion: a word the parser refuses is passed over, and where the
     // words end the observer is told the state the parse is in, and nothing is checked. Only
     // a word after which nothing can follow (a help or version request, an unknown
     // subcommand) ends it early, as an error.
-    Parser(std::span<const std::string_view> words, const Environment& environment, CursorObserver& observer)
+    ParseRun(std::span<const std::string_view> words, const Environment& environment, CursorObserver& observer)
         : words_(words), environment_(environment), observer_(&observer) {}
 
     // Reads the words of frame.command into *frame.matches.

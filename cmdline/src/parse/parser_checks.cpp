@@ -33,7 +33,7 @@ ErrorContext between(ErrorRule rule, const Arg& arg, const Arg& other) {
 
 }  // namespace
 
-std::optional<Error> Parser::finish(const Frame& frame) {
+std::optional<Error> ParseRun::finish(const Frame& frame) {
     const Command& command = *frame.command;
     const Matches& matches = *frame.matches;
     bool missing = false;
@@ -63,7 +63,7 @@ std::optional<Error> Parser::finish(const Frame& frame) {
 }
 
 // Only what the command line gave counts: the fallbacks are recorded after.
-std::optional<Error> Parser::check_relations(const Frame& frame) const {
+std::optional<Error> ParseRun::check_relations(const Frame& frame) const {
     const Command& command = *frame.command;
     const Matches& matches = *frame.matches;
     for (const Arg& arg : command.args()) {
@@ -105,7 +105,7 @@ std::optional<Error> Parser::check_relations(const Frame& frame) const {
 
 // The value of each argument the command line did not give from its fallback: its
 // environment variable, else its default (a flag's is false).
-std::optional<Error> Parser::record_fallbacks(const Frame& frame) {
+std::optional<Error> ParseRun::record_fallbacks(const Frame& frame) {
     const Command& command = *frame.command;
     Matches& matches = *frame.matches;
     for (const Arg& arg : command.args()) {
@@ -131,8 +131,8 @@ std::optional<Error> Parser::record_fallbacks(const Frame& frame) {
     return std::nullopt;
 }
 
-Error Parser::invalid_value(const Frame& frame, const Arg& arg, std::string_view word, const ValueProblem& problem,
-                            std::string_view variable) const {
+Error ParseRun::invalid_value(const Frame& frame, const Arg& arg, std::string_view word,
+                              const ValueProblem& problem, std::string_view variable) const {
     const ErrorRule rule = problem.invalid_utf8   ? ErrorRule::InvalidUtf8
                            : problem.not_possible ? ErrorRule::NotAPossibleValue
                                                   : ErrorRule::InvalidValue;

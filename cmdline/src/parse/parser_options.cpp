@@ -66,8 +66,8 @@ bool meant_as_value(const Command& command, const Arg& arg, std::string_view wor
 
 }  // namespace
 
-Error Parser::unknown_option(const Frame& frame, std::string_view word, std::string_view name,
-                             std::size_t position) const {
+Error ParseRun::unknown_option(const Frame& frame, std::string_view word, std::string_view name,
+                               std::size_t position) const {
     ErrorContext context = facts(ErrorRule::UnexpectedArgument, {}, word);
     context.source = ValueSource::CommandLine;
     context.position = position;
@@ -84,7 +84,7 @@ Error Parser::unknown_option(const Frame& frame, std::string_view word, std::str
     return failure(frame, ErrorKind::UnknownArgument, std::move(context));
 }
 
-std::optional<Error> Parser::long_option(const Frame& frame, const Token& token) {
+std::optional<Error> ParseRun::long_option(const Frame& frame, const Token& token) {
     const std::string_view word = token.word;
     const std::string_view name = token.name;
     const std::optional<std::string_view> attached = token.attached;
@@ -97,7 +97,7 @@ std::optional<Error> Parser::long_option(const Frame& frame, const Token& token)
     return option_value(frame, found, spelled, attached);
 }
 
-std::optional<Error> Parser::short_options(const Frame& frame, std::string_view word) {
+std::optional<Error> ParseRun::short_options(const Frame& frame, std::string_view word) {
     ++next_;
     for (std::size_t j = 1; j < word.size(); ++j) {
         const char letter = word[j];
@@ -126,8 +126,8 @@ std::optional<Error> Parser::short_options(const Frame& frame, std::string_view 
     return std::nullopt;
 }
 
-std::optional<Error> Parser::flag(const Frame& frame, const FoundArg& found, std::string_view spelled,
-                                  std::optional<std::string_view> attached) {
+std::optional<Error> ParseRun::flag(const Frame& frame, const FoundArg& found, std::string_view spelled,
+                                    std::optional<std::string_view> attached) {
     const Arg& arg = *found.arg;
     Matches& matches = *found.owner->matches;
     if (attached) {
@@ -155,8 +155,9 @@ std::optional<Error> Parser::flag(const Frame& frame, const FoundArg& found, std
     return std::nullopt;
 }
 
-std::optional<Error> Parser::option_value(const Frame& frame, const FoundArg& found, std::string_view /*spelled*/,
-                                          std::optional<std::string_view> attached) {
+std::optional<Error> ParseRun::option_value(const Frame& frame, const FoundArg& found,
+                                            std::string_view /*spelled*/,
+                                            std::optional<std::string_view> attached) {
     const Arg& arg = *found.arg;
     Matches& matches = *found.owner->matches;
     // A lenient parse takes the value, so that the word is not read as something else.
@@ -200,7 +201,7 @@ std::optional<Error> Parser::option_value(const Frame& frame, const FoundArg& fo
     return record(frame, arg, value, matches);
 }
 
-std::optional<Error> Parser::help_subcommand(const Frame& frame) {
+std::optional<Error> ParseRun::help_subcommand(const Frame& frame) {
     ++next_;  // "help"
     // Every word names a subcommand of the command named before it, except the words that ask
     // for help again ("help help", "help live -h start"); any other word is refused, so that
