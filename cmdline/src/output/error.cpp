@@ -5,7 +5,7 @@
 
 #include "output/error_text.hpp"
 #include "output/sgr.hpp"
-#include "parse/parser.hpp"
+#include "read/program_name.hpp"
 
 #include <utility>
 
@@ -103,7 +103,7 @@ Error& Error::with_root_usage(const Command& root) & {
 
 Error& Error::with_root_usage(const Command& root, std::span<const std::string_view> argv) & {
     if (state_->usage || is_display(kind_)) return *this;
-    const std::string program = parsing::program_name(root, argv);
+    const std::string program = program_name(root, argv);
     const std::string_view path[] = {program};
     state_->usage = render_usage(root, path);
     return *this;

@@ -9,7 +9,7 @@
 #include <cmdline/process.hpp>
 #include <cmdline/terminal.hpp>
 
-#include "parse/parser.hpp"
+#include "read/program_name.hpp"
 
 #include <string>
 #include <utility>
@@ -32,7 +32,7 @@ int report(const Error& error, const Command& root, std::span<const std::string_
     const int status = error.exit_code();
     const Stream stream = error.use_stderr() ? Stream::Err : Stream::Out;
     const std::string text = render_for_stream(error, root, process.format(stream));
-    if (process.print(stream, text, parsing::program_name(root, argv))) return status;
+    if (process.print(stream, text, program_name(root, argv))) return status;
     return status == 0 ? 1 : status;
 }
 
@@ -42,7 +42,7 @@ std::optional<int> serve_completion(const Command& root, std::span<const std::st
     if (!mode || mode->empty()) return std::nullopt;
     const std::variant<std::string, Error> response = completion_response(root, *mode, argv);
     if (const auto* error = std::get_if<Error>(&response)) return report(*error, root, argv, process);
-    return process.print(Stream::Out, std::get<std::string>(response), parsing::program_name(root, argv)) ? 0 : 1;
+    return process.print(Stream::Out, std::get<std::string>(response), program_name(root, argv)) ? 0 : 1;
 }
 
 std::variant<Matches, int> parse_or_report(const Command& root, std::span<const std::string_view> argv,

@@ -23,7 +23,7 @@ std::vector<std::string_view> path_of(const Frame& frame) {
     std::vector<std::string_view> path = command_path(frame);
     const Frame* root = &frame;
     while (root->parent != nullptr) root = root->parent;
-    path.front() = root->bin_name;
+    path.front() = root->program_name;
     return path;
 }
 
@@ -35,7 +35,7 @@ std::vector<std::string> names_of(const Frame& frame) {
     for (const Frame* f = &frame; f != nullptr; f = f->parent) ++depth;
     std::vector<std::string> names(depth);
     for (const Frame* f = &frame; f != nullptr; f = f->parent)
-        names[--depth] = f->parent == nullptr ? std::string(f->bin_name) : std::string(f->command->name());
+        names[--depth] = f->parent == nullptr ? std::string(f->program_name) : std::string(f->command->name());
     return names;
 }
 

@@ -172,10 +172,6 @@ void share_globals(const Frame& frame) {
 
 }  // namespace parsing
 
-std::string parsing::program_name(const Command& root, std::span<const std::string_view> argv) {
-    return argv.empty() ? std::string(root.name()) : cmdline::program_name(argv.front(), root.name());
-}
-
 std::variant<Matches, Error> parse(const Command& root, std::span<const std::string_view> argv) {
     return parse(root, argv, process_environment());
 }
@@ -196,11 +192,11 @@ std::variant<Matches, Error> parse(const Command& root, std::span<const std::str
 #ifndef NDEBUG
     require_sound_declarations(root);  // a faulty tree is a programming error: found in debug builds
 #endif
-    const std::string bin_name = parsing::program_name(root, argv);
+    const std::string name = program_name(root, argv);
     const std::span<const std::string_view> words = argv.empty() ? argv : argv.subspan(1);
     parsing::ParseRun run(words, environment);
     Matches matches(memory);
-    const Frame frame{&root, nullptr, bin_name, &matches};
+    const Frame frame{&root, nullptr, name, &matches};
     if (auto error = run.parse_command(frame)) {
         // The parse ends here: the output layer gives the failure its usage, or the help or
         // version asked for, from the tree.

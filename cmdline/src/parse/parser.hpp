@@ -25,9 +25,6 @@
 
 namespace cmdline::parsing {
 
-// The name `parse` gives the program for this argument vector (usage lines, messages).
-std::string program_name(const Command& root, std::span<const std::string_view> argv);
-
 // The names from the root to the frame's command: the program name first.
 std::vector<std::string_view> path_of(const Frame& frame);
 // The same with the root command's own name first, as declaration faults name a command.

@@ -17,7 +17,10 @@ constexpr std::string_view separators = "/";
 
 }  // namespace
 
-std::string program_name(std::string_view argv0, std::string_view fallback) {
+std::string program_name(const Command& root, std::span<const std::string_view> argv) {
+    const std::string_view fallback = root.name();
+    if (argv.empty()) return std::string(fallback);
+    const std::string_view argv0 = argv.front();
     const std::size_t end = argv0.find_last_not_of(separators);
     if (end == std::string_view::npos) return std::string(fallback);
     std::string_view name = argv0.substr(0, end + 1);

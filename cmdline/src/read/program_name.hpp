@@ -2,15 +2,18 @@
 #pragma once
 // The name a program goes by in its usage lines, messages and version line.
 
+#include <cmdline/command.hpp>
+
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace cmdline {
 
-// The last path component of element 0 of the argument vector, trailing separators ignored
-// ("dir/" is "dir"; on Windows "\" separates too and ".exe" is dropped), with its control
-// characters escaped as in any message. `fallback` when no component is left or it is not
-// valid UTF-8.
-std::string program_name(std::string_view argv0, std::string_view fallback);
+// The program name a parse of `argv` against `root` gives: the last path component of element
+// 0, trailing separators ignored ("dir/" is "dir"; on Windows "\" separates too and ".exe" is
+// dropped), with its control characters escaped as in any message. The root command's name
+// when `argv` is empty, no component is left or it is not valid UTF-8.
+std::string program_name(const Command& root, std::span<const std::string_view> argv);
 
 }  // namespace cmdline

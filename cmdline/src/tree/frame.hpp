@@ -15,7 +15,7 @@ struct Frame {
     const Command* command;
     const Frame* parent;
     // The program name, in the root's frame of a parse only.
-    std::string_view bin_name;
+    std::string_view program_name;
     // Where the command's own arguments are recorded; null where none are (the walk after the
     // help subcommand, the declaration check).
     Matches* matches = nullptr;
