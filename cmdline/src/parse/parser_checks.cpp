@@ -45,7 +45,8 @@ std::optional<Error> ParseRun::finish(const Frame& frame) {
     if (missing) {  // the facts are gathered only for a failure: a parse that succeeds pays nothing
         ErrorContext context = facts(ErrorRule::NotProvided);
         for (const Arg& arg : command.args())
-            if (arg.is_required() && !MatchesWriter::contains(matches, arg)) context.others.push_back(argument_name(arg));
+            if (arg.is_required() && !MatchesWriter::contains(matches, arg))
+                context.others.push_back(argument_name(arg));
         return failure(frame, ErrorKind::MissingRequiredArgument, std::move(context));
     }
 

@@ -131,9 +131,9 @@ std::optional<Error> ParseRun::flag(const Frame& frame, const FoundArg& found, s
     const Arg& arg = *found.arg;
     Matches& matches = *found.owner->matches;
     if (attached) {
-        return failure(
-            frame, ErrorKind::UnexpectedValue,
-            facts(ErrorRule::UnexpectedValue, found.negated ? std::string(spelled) : argument_name(arg), *attached));
+        return failure(frame, ErrorKind::UnexpectedValue,
+                       facts(ErrorRule::UnexpectedValue, found.negated ? std::string(spelled) : argument_name(arg),
+                             *attached));
     }
     if (arg.action() == ArgAction::Help) return display(frame, ErrorKind::DisplayHelp);
     if (arg.action() == ArgAction::Version) return display_version(frame);
