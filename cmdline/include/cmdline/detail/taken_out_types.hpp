@@ -47,11 +47,11 @@ template <std::size_t I, class H, class... L> struct AtPlace<I, TypeList<H, L...
 // The C++ type values of type V are taken out as.
 template <ValueType V> using taken_out_t = typename AtPlace<static_cast<std::size_t>(V), TakenOutTypes>::type;
 
-static_assert(
-    std::is_same_v<
-        taken_out_t<ValueType::Text>,
-        std::
-            string> && std::is_same_v<taken_out_t<ValueType::Path>, std::filesystem::path> && std::is_same_v<taken_out_t<ValueType::I16>, std::int16_t> && std::is_same_v<taken_out_t<ValueType::U16>, std::uint16_t> && std::is_same_v<taken_out_t<ValueType::F64>, double>,
-    "cmdline: the C++ types in the order of ValueType");
+// Spot checks of the order.
+static_assert(std::is_same_v<taken_out_t<ValueType::Text>, std::string>);
+static_assert(std::is_same_v<taken_out_t<ValueType::Path>, std::filesystem::path>);
+static_assert(std::is_same_v<taken_out_t<ValueType::I16>, std::int16_t>);
+static_assert(std::is_same_v<taken_out_t<ValueType::U16>, std::uint16_t>);
+static_assert(std::is_same_v<taken_out_t<ValueType::F64>, double>);
 
 }  // namespace cmdline::detail
