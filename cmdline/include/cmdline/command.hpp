@@ -5,7 +5,7 @@
 
 #include <cmdline/arg.hpp>
 #include <cmdline/arg_group.hpp>
-#include <cmdline/node_list.hpp>
+#include <cmdline/node_view.hpp>
 #include <cmdline/static_text.hpp>
 
 #include <cstddef>

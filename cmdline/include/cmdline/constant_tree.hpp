@@ -72,7 +72,7 @@ template <class Spec, VariantGroups Groups> constexpr ConstantShape constant_sha
 
 // Whether the command of Spec has a group named after its variant (see VariantGroups).
 template <class Spec, VariantGroups Groups>
-inline constexpr bool has_variant_group = Groups == VariantGroups::Derived && has_fields<Spec>();
+inline constexpr bool has_variant_group = (Groups == VariantGroups::Derived) && has_fields<Spec>();
 
 // The `index`th group: the variant's first, if any, of every argument, several allowed and
 // none required; then the group rows, each of at most one of its members, or exactly one.
@@ -145,7 +145,8 @@ template <class Spec, VariantGroups Groups> constexpr ConstantCommand constant_c
     };
 }
 
-template <class Root, VariantGroups Groups> inline constexpr Command constant_tree{constant_command<Root, Groups>()};
+template <class Root, VariantGroups Groups>
+inline constexpr Command constant_tree{constant_command<Root, Groups>()};
 
 }  // namespace cmdline::detail
 

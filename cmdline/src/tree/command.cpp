@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <cmdline/command.hpp>
-#include <cmdline/node_list.hpp>
+#include "tree/node_list.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -91,11 +91,15 @@ Command::Held& Command::held() {
     // from now on, so that what is added after them keeps their order.
     Held& made = *allocator_type(memory()).new_object<Held>(allocator_type(memory()));
     held_ = &made;
-    made.aliases.assign(aliases_.begin(), aliases_.end());
-    made.groups.reserve(groups_.size());
-    for (const ArgGroup& group : groups_) made.groups.emplace_back(group);
-    made.subcommands.reserve(subcommands_.size());
-    for (const Command& child : subcommands_) made.subcommands.emplace_back(child);
+    if (!aliases_.empty()) made.aliases.assign(aliases_.begin(), aliases_.end());
+    if (!groups_.empty()) {
+        made.groups.reserve(groups_.size());
+        for (const ArgGroup& group : groups_) made.groups.emplace_back(group);
+    }
+    if (!subcommands_.empty()) {
+        made.subcommands.reserve(subcommands_.size());
+        for (const Command& child : subcommands_) made.subcommands.emplace_back(child);
+    }
     refresh(made);
     return made;
 }
