@@ -277,6 +277,13 @@ def corpus(args):
         cases.append(Case("kiv", ["pol"], argv0=f"/bin/k{c}iv".encode(), what="hostile"))
         cases.append(Case("todo", ["lst"], argv0=f"to{c}do".encode(), what="hostile"))
         cases.append(Case("todo", ["list"], env={"TODO_COLOR": f"ne{c}ver"}, what="hostile"))
+    # Negative numbers after options that take one and options that cannot.
+    for program, words in [("kiv", ["poll", "x", "--timeout", "-5"]), ("kiv", ["poll", "x", "--timeout=-5"]),
+                           ("kiv", ["poll", "x", "--timeout", "-.5"]), ("kiv", ["live", "start", "w", "--period", "-5"]),
+                           ("kiv", ["live", "pulse-wait", "-5"]), ("todo", ["list", "--limit", "-1"]),
+                           ("todo", ["add", "x", "--due-in", "-3"]), ("todo", ["add", "x", "--estimate", "-.5"]),
+                           ("todo", ["done", "-1"]), ("todo", ["add", "x", "--estimate", "2.4e-324"])]:
+        cases.append(Case(program, words, what="negative"))
     unique = {}
     for case in cases:
         unique.setdefault(case.key(), case)
