@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # One consumer test (see CMakeLists.txt): gets cmdline into a fresh project the way MODE says,
-# builds the greet example there and checks what it prints; or installs kiv's component alone
-# and checks that it is whole.
-#   cmake -DMODE=find_package|pkg_config|add_subdirectory|fetch_content|kiv_component
+# builds the greet example there and checks what it prints; or builds a copy of cmdline/ alone
+# as a project of its own, with its tests and examples, and runs them; or installs kiv's
+# component alone and checks that it is whole.
+#   cmake -DMODE=find_package|pkg_config|add_subdirectory|fetch_content|standalone|kiv_component
 #         -DSOURCE_DIR=... -DBUILD_DIR=... -DCONFIG=... -DWORK_DIR=... -DGENERATOR=...
 #         -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DCXX_FLAGS=... -P run_consumer.cmake
 
@@ -43,7 +44,33 @@ if(MODE STREQUAL "kiv_component")
   return()
 endif()
 
-if(MODE STREQUAL "pkg_config")
+set(greet ${WORK_DIR}/build/greet)
+if(MODE STREQUAL "standalone")
+  # cmdline/ copied alone, as a release archive or a FetchContent download holds it, builds as
+  # the top-level project with its tests and examples, warnings as errors, and passes its tests:
+  # it needs no file of the repository around it.
+  file(COPY ${SOURCE_DIR}/cmdline/ DESTINATION ${WORK_DIR}/cmdline)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/cmdline -B ${WORK_DIR}/build ${arguments}
+                          -DCMAKE_BUILD_TYPE=${CONFIG} -DCMDLINE_BUILD_TESTS=ON -DCMDLINE_BUILD_EXAMPLES=ON
+                          -DCMDLINE_WERROR=ON "-DCMDLINE_TEST_PROJECT_FLAGS=${CXX_FLAGS}"
+                  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmdline/ alone does not configure:\n${log}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build -j 2
+                  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmdline/ alone does not build:\n${log}")
+  endif()
+  execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${WORK_DIR}/build -j 2 --output-on-failure
+                  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT log MATCHES "100% tests passed, 0 tests failed out of [1-9]")
+    message(FATAL_ERROR "cmdline/ alone fails its tests:\n${log}")
+  endif()
+  string(REGEX MATCH "tests passed, 0 tests failed out of [0-9]+" summary "${log}")
+  message(STATUS "cmdline/ alone: ${summary}")
+  set(greet ${WORK_DIR}/build/examples/greet/greet)
+elseif(MODE STREQUAL "pkg_config")
   # As a developer without CMake builds against an installed cmdline:
   #   g++ -std=c++20 app.cpp $(pkg-config --cflags --libs cmdline)
   install_component(cmdline)
@@ -95,8 +122,8 @@ else()
     set(project_dir ${SOURCE_DIR}/tests/consumers/fetch_content)
     list(APPEND arguments -DFETCHCONTENT_SOURCE_DIR_CMDLINE=${SOURCE_DIR} -DFETCHCONTENT_FULLY_DISCONNECTED=ON)
   else()
-    message(FATAL_ERROR "MODE must be find_package, pkg_config, add_subdirectory, fetch_content or "
-                        "kiv_component, not '${MODE}'")
+    message(FATAL_ERROR "MODE must be find_package, pkg_config, add_subdirectory, fetch_content, "
+                        "standalone or kiv_component, not '${MODE}'")
   endif()
 
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${project_dir} -B ${WORK_DIR}/build ${arguments}
@@ -129,7 +156,7 @@ endif()
 
 # Runs greet with the given words; checks its status and that its stdout or stderr matches.
 function(expect status stream pattern)
-  execute_process(COMMAND ${WORK_DIR}/build/greet ${ARGN} RESULT_VARIABLE got OUTPUT_VARIABLE out
+  execute_process(COMMAND ${greet} ${ARGN} RESULT_VARIABLE got OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
   set(text "${${stream}}")
   if(NOT got EQUAL status OR NOT text MATCHES "${pattern}")

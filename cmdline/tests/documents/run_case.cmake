@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# One line of a transcript in the guide: runs PROGRAM with the words after "$ <name>" on the
+# One line of a transcript in a document: runs PROGRAM with the words after "$ <name>" on the
 # first line of CASE and compares what it prints (stdout and stderr as they come) with the
 # lines after it. "; echo $?" at the end of the line adds the exit status as a last line, and
 # NAME=value words before the program's name set its environment.
