@@ -109,7 +109,7 @@ struct Tip {
 /// are escaped only when the failure is shown.
 struct ErrorContext {
     ErrorRule rule = ErrorRule::Stated;  ///< the rule broken
-    /// The command concerned, program name first ({"kiv", "live", "start"}): the one the line
+    /// The command concerned, program name first ({"app", "remote", "add"}): the one the line
     /// selected, or whose help a help request shows. Empty when no command is known.
     std::vector<std::string> command_path;
     /// The argument concerned, as messages name it ("--limit <N>", "<ID>", "--no-cache"); empty
