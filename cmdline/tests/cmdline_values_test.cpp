@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -120,6 +123,31 @@ TEST(CmdlineValues, EachTypeReadsDecimalNumbersThatFitAndRefusesTheRest) {
                                          : "invalid value: invalid value '" + std::string(row.word)
                                                + "' for '--n <n>': " + std::string(row.expected);
         EXPECT_EQ(read_as(row.type, row.word), expected);
+    }
+}
+
+// Where a decimal stops fitting a double, against the C library's reading of the same words:
+// numbers of 1 to 25 digits, written with the point anywhere, near the largest double and
+// below the smallest subnormal.
+TEST(CmdlineValues, ADecimalFitsADoubleExactlyWhenTheCLibraryFindsItFinite) {
+    std::mt19937_64 random(20270103);
+    for (int i = 0; i < 20000; ++i) {
+        const bool huge = i % 2 == 0;
+        std::string digits = huge ? "17976931348623158" : "247032822920623272";
+        digits.resize(std::uniform_int_distribution<std::size_t>(1, digits.size())(random));
+        for (int extra = std::uniform_int_distribution<int>(0, 8)(random); extra > 0; --extra)
+            digits += static_cast<char>('0' + random() % 10);
+        const std::size_t point = std::uniform_int_distribution<std::size_t>(0, digits.size())(random);
+        const int exponent =
+            (huge ? 308 : -324) - static_cast<int>(point) + 1 + std::uniform_int_distribution<int>(-1, 1)(random);
+        const std::string word =
+            digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
+        SCOPED_TRACE(word);
+        const double read = std::strtod(word.c_str(), nullptr);
+        EXPECT_EQ(cmdline::detail::fits_double(word), !std::isinf(read));
+        if (!std::isinf(read)) {
+            EXPECT_EQ(read_as(ValueType::F64, word), "n=" + shown_value(read));
+        }
     }
 }
 
