@@ -175,6 +175,9 @@ TEST(CmdlineTerminal, StyledErrors) {
     // A control character in the word is shown escaped, styled or not.
     EXPECT_PRED2(starts_with, render(root, {"tool", "\x1b[2J"}, styled),
                  "\x1b[1m\x1b[31merror:\x1b[0m unrecognized subcommand '\x1b[33m\\u{1b}[2J\x1b[0m'\n");
+    // An empty word is quoted without a style around nothing.
+    EXPECT_PRED2(starts_with, render(root, {"tool", ""}, styled),
+                 "\x1b[1m\x1b[31merror:\x1b[0m unrecognized subcommand ''\n");
 }
 
 TEST(CmdlineTerminal, HelpWrapsAtTheWidthAndStylesHeadings) {

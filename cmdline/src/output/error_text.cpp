@@ -22,7 +22,8 @@ namespace {
 // 'word', escaped, styled inside the quotes.
 void append_quoted(std::string& out, std::string_view word, std::string_view style, bool styled) {
     out += '\'';
-    sgr::append_styled(out, display_word(word), style, styled);
+    // An empty word gets no style: a terminal would show nothing between the quotes either way.
+    sgr::append_styled(out, display_word(word), style, styled && !word.empty());
     out += '\'';
 }
 
