@@ -132,6 +132,36 @@ TEST(CommandTree, StaticArgumentTableIsReferredToUntilAddedTo) {
     EXPECT_EQ(ids, (std::vector<std::string_view>{"id", "all", "x", "y"}));
 }
 
+// A command made from constant tables holds nothing: a builder's tree assigned to it, or an
+// addition to it, makes it hold its own copy, in order, and the tables stay as they were.
+TEST(CommandTree, CommandOfConstantTablesTakesABuildersTreeAndAdditions) {
+    static constexpr Arg table[] = {Arg("id").required()};
+    static constexpr std::string_view aliases[] = {"halt"};
+    static const Command children[] = {Command(cmdline::ConstantCommand{.name = "now"})};
+    const cmdline::ConstantCommand parts{
+        .name = "stop", .aliases = aliases, .args = table, .subcommands = children};
+
+    Command grown(parts);
+    grown.add_subcommand("later");
+    grown.hidden_alias("end");
+    ASSERT_EQ(grown.subcommands().size(), 2u);
+    EXPECT_EQ(grown.subcommands()[0].name(), "now");
+    EXPECT_EQ(grown.subcommands()[1].name(), "later");
+    EXPECT_EQ(grown.find_subcommand("halt"), nullptr) << "aliases belong to the command, not its children";
+    EXPECT_EQ(std::vector<std::string_view>(grown.aliases().begin(), grown.aliases().end()),
+              (std::vector<std::string_view>{"halt", "end"}));
+    EXPECT_EQ(grown.args().data(), table);
+    EXPECT_EQ(Command(parts).subcommands().size(), 1u);
+
+    Command assigned(parts);
+    assigned = Command("built").subcommand(Command("child"));
+    EXPECT_EQ(assigned.name(), "built");
+    ASSERT_EQ(assigned.subcommands().size(), 1u);
+    EXPECT_EQ(assigned.subcommands().front().name(), "child");
+    assigned = Command(parts);
+    EXPECT_EQ(assigned.subcommands().front().name(), "now");
+}
+
 // What add_subcommand, add_group and find_subcommand hand out stays valid while the tree grows
 // after them, and when the subtree is moved into its parent (run under AddressSanitizer too).
 TEST(CommandTree, ReferencesFromTheBuilderOutliveLaterAdditions) {

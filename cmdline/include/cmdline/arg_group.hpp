@@ -59,7 +59,7 @@ public:
     /// `other`, moved into `memory` (its members are copied when `memory` is other memory).
     ArgGroup(ArgGroup&& other, const allocator_type& memory)
         : id_(other.id_), memory_(memory.resource()), multiple_(other.multiple_), required_(other.required_) {
-        if (memory_ == other.memory_)
+        if (other.held_ == nullptr || allocator() == other.allocator())
             steal(other);
         else
             copy_members(other);
@@ -90,7 +90,7 @@ public:
             id_ = other.id_;
             multiple_ = other.multiple_;
             required_ = other.required_;
-            if (memory_ == other.memory_)
+            if (other.held_ == nullptr || allocator() == other.allocator())
                 steal(other);
             else
                 copy_members(other);

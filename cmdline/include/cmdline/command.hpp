@@ -42,16 +42,16 @@ class Command;
 /// What a command of a constant tree is made of: texts and tables that live as long as the
 /// program, so that the command is a constant the compiler builds (see the typed front end).
 struct ConstantCommand {
-    StaticText name;                            ///< See Command::name().
-    StaticText about;                           ///< See Command::about().
-    StaticText version;                         ///< See Command::version().
-    std::span<const std::string_view> aliases;  ///< Views of static texts.
-    std::span<const Arg> args;                  ///< A static table.
-    std::span<const ArgGroup> groups;           ///< A static table.
-    std::span<const Command> subcommands;       ///< A static table.
-    bool hidden = false;                        ///< See Command::hidden().
-    bool arg_required_else_help = false;        ///< See Command::arg_required_else_help().
-    bool subcommand_required = false;           ///< See Command::subcommand_required().
+    StaticText name{};                            ///< See Command::name().
+    StaticText about{};                           ///< See Command::about().
+    StaticText version{};                         ///< See Command::version().
+    std::span<const std::string_view> aliases{};  ///< Views of static texts.
+    std::span<const Arg> args{};                  ///< A static table.
+    std::span<const ArgGroup> groups{};           ///< A static table.
+    std::span<const Command> subcommands{};       ///< A static table.
+    bool hidden = false;                          ///< See Command::hidden().
+    bool arg_required_else_help = false;          ///< See Command::arg_required_else_help().
+    bool subcommand_required = false;             ///< See Command::subcommand_required().
 };
 
 /// One command of a tree: the root (the program) or a subcommand. Every container of a

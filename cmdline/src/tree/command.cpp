@@ -42,7 +42,7 @@ Command::Command(Command&& other, const allocator_type& memory)
       hidden_(other.hidden_),
       arg_required_else_help_(other.arg_required_else_help_),
       subcommand_required_(other.subcommand_required_) {
-    if (memory_ == other.memory_)
+    if (other.held_ == nullptr || this->memory() == other.memory())
         steal(other);
     else
         copy_from(other);
@@ -71,7 +71,8 @@ Command& Command::operator=(const Command& other) {
 
 Command& Command::operator=(Command&& other) {
     if (this == &other) return *this;
-    if (memory_ != other.memory_ && other.held_ != nullptr)
+    // What the other command holds moves only within one memory; else it is copied into this one.
+    if (other.held_ != nullptr && memory() != other.memory())
         return *this = Command(other, allocator_type(memory()));
     release();
     name_ = other.name_;
